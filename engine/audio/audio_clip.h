@@ -7,6 +7,7 @@
 struct ClipData;
 
 /// A sound file, or none: a cheap value that is made from its resource path ("hoop_flap/sounds/flap").
+/// Make it while the app runs, as in a scene builder, and not as a static constant.
 class AudioClip {
 public:
     AudioClip() = default;
