@@ -21,6 +21,7 @@ namespace detail {
 struct ComponentType {
     size_t size;
     Component* (*copyInto)(void* memory, const Component& original);  // null when the class cannot be copied
+    bool hearsStay;
 };
 
 }  // namespace detail
@@ -77,6 +78,8 @@ public:
     virtual void OnTriggerBegin3D(const Contact3D&) {}
     virtual void OnTriggerStay3D(const Contact3D&) {}
     virtual void OnTriggerEnd3D(const Contact3D&) {}
+    /// Whether its class overrides a stay report. They are many, so physics makes them only where one is heard.
+    bool HearsStay() const { return type->hearsStay; }
 
 protected:
     /// Inside `Node::Add`, even while a scene is being built or the node is inactive. A copy does not get it.

@@ -208,14 +208,25 @@ private:
         }
     }
 
+    // An override is either out of reach or a member of another class; both fail these tests.
+    template <class T>
+    static constexpr bool kIgnoresStay = requires {
+        { &T::OnContactStay } -> std::same_as<void (Component::*)(const Contact2D&)>;
+        { &T::OnTriggerStay } -> std::same_as<void (Component::*)(const Contact2D&)>;
+        { &T::OnContactStay3D } -> std::same_as<void (Component::*)(const Contact3D&)>;
+        { &T::OnTriggerStay3D } -> std::same_as<void (Component::*)(const Contact3D&)>;
+    };
+
     template <class T>
     static constexpr detail::ComponentType DescribeType() {
         if constexpr (std::is_copy_constructible_v<T>) {
-            return {sizeof(T), [](void* memory, const Component& original) -> Component* {
+            return {sizeof(T),
+                    [](void* memory, const Component& original) -> Component* {
                         return std::construct_at(static_cast<T*>(memory), static_cast<const T&>(original));
-                    }};
+                    },
+                    !kIgnoresStay<T>};
         } else {
-            return {sizeof(T), nullptr};
+            return {sizeof(T), nullptr, !kIgnoresStay<T>};
         }
     }
 

@@ -163,6 +163,7 @@ void World::RunFixedSteps() {
         time.stepInProgress = time.fixedStep;
         time.unsimulated -= time.fixedStep;
         time.inFixedStep = true;
+        Tell(&System::BeforeStep);
         RunFixedCallbacks();
         Tell(&System::Simulate, time.stepInProgress);
         Tell(&System::DeliverReports);

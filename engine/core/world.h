@@ -18,6 +18,8 @@ class System : public Object {
 public:
     /// * After input is read: downloads and ad callbacks. The delta is real and not capped.
     virtual void BeginFrame(float /*realDelta*/) {}
+    /// Each fixed step, before the fixed callbacks.
+    virtual void BeforeStep() {}
     /// Each fixed step, after the fixed callbacks.
     virtual void Simulate(float /*step*/) {}
     virtual void DeliverReports() {}
