@@ -1,0 +1,65 @@
+#include "engine/services/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.h"
+#include "tests/engine/services/scratch_folder.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class SettingsFile : public testing::Test {
+protected:
+    SettingsFile() {
+        Resources::StandIn(
+            "settings.json",
+            R"({"online": null, "list": [], "game": {"lives": 3, "speed": 1.5, "key": "k", "hard": false}})");
+    }
+
+    ScratchFolder folder;
+    World world;
+};
+
+TEST_F(SettingsFile, TheUsersFileAndOverridesLieOverTheDefaultsKeyByKey) {
+    World::Use<Settings>(folder.Write("mine.json", R"({"online": true, "game": {"speed": 2, "key": "mine"}})"));
+    Settings::Override(R"({"online": null, "game": {"speed": 2.5}})");
+    EXPECT_EQ(Settings::GetInt("game.lives"), 3);
+    EXPECT_EQ(Settings::GetString("game.key"), "mine");
+    EXPECT_EQ(Settings::GetOptionalBool("online"), std::nullopt);
+    EXPECT_THAT(MessageOf([] { Settings::GetInt("game.lives.left"); }), HasSubstr("game.lives.left"));
+    EXPECT_THAT(MessageOf([] { Settings::GetBool("game.key"); }), HasSubstr("game.key"));
+
+    for (const char* text : {R"({"game": {"hard": true}})", "half written {"}) {
+        folder.Write("mine.json", text);
+        Settings::Reload();
+        EXPECT_TRUE(Settings::GetBool("game.hard"));
+        EXPECT_EQ(Settings::GetFloat("game.speed"), 2.5f);
+    }
+}
+
+TEST_F(SettingsFile, AFaultNamesTheFileAndTheKeyButNoValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"game\":\n{\"key\": \"SECRET}}", "line 2, after the key \"key\""},
+        {"", "malformed"},
+        {R"(["SECRET"])", "one JSON object"},
+        {R"({"game": {"kee": "SECRET"}})", "unknown key \"game.kee\""},
+        {R"({"game": "SECRET"})", "\"game\" must be an object"},
+        {R"({"game": {"lives": 1.5}})", "\"game.lives\" must be a whole number"},
+        {R"({"game": {"lives": 4000000000}})", "\"game.lives\" must be a whole number"},
+        {R"({"game": {"speed": 1e999}})", "too large"},
+        {R"({"online": "SECRET"})", "\"online\" must be true, false or null"},
+        {R"({"list": ["SECRET", 1]})", "\"list\" must be a list of texts"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        const std::string file = folder.Write("mine.json", text);
+        EXPECT_THAT(MessageOf([&] { Settings settings(file); }),
+                    AllOf(HasSubstr(file), HasSubstr(complaint), Not(HasSubstr("SECRET"))));
+    }
+    EXPECT_THAT(MessageOf([&] { Settings settings(folder.path); }), HasSubstr("cannot be read"));
+    EXPECT_EQ(MessageOf([&] { Settings settings(folder.File("absent.json")); }), "");
+}
+
+}  // namespace
