@@ -1,0 +1,10 @@
+#include "app/game_table.h"
+
+namespace app {
+
+// The tower-descent game. Its card loads "gameBallDown".
+shell::GameHooks TowerDescentHooks() {
+    return {};
+}
+
+}  // namespace app

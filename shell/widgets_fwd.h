@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+
+class Button;
+class Image;
+class Scrollbar;
+class Slider;
+class Text;
+
+}  // namespace ui
