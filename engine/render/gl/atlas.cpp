@@ -1,0 +1,146 @@
+#include "engine/render/gl/atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/render/font.h"
+#include "engine/render/sprite_source.h"
+
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kPadding = 2;
+constexpr int kLargestShared = 800;
+constexpr float kLargestRaster = 3072;
+constexpr float kLargestGlyph = 512;
+constexpr size_t kMostPixels = 4 * kPageSide * kPageSide;
+// Small things are rasterised larger than they show: filtering them down keeps them crisp between pixels.
+constexpr float kOversampleBelow = 96;
+
+/// The step of √2 at or above the scale. What is a hair over a step, from rounding, stays on it.
+int StepFor(float scale, float pixels) {
+    return CeilToInt(2 * std::log2(scale) - 0.05f) + (pixels < kOversampleBelow ? 1 : 0);
+}
+
+float ScaleOf(int step) {
+    return std::exp2(step / 2.0f);
+}
+
+}  // namespace
+
+std::vector<uint8_t> PrepareForUpload(const Bitmap& bitmap, int padding) {
+    const Vec2i size = bitmap.size + 2 * padding;
+    std::vector<uint8_t> pixels(size.x * size.y * 4);
+    uint8_t* out = pixels.data();
+    for (int y = size.y - 1; y >= 0; --y) {
+        const uint8_t* row = &bitmap.bytes[std::clamp(y - padding, 0, bitmap.size.y - 1) * bitmap.size.x * 4];
+        for (int x = 0; x < size.x; ++x) {
+            const uint8_t* in = row + std::clamp(x - padding, 0, bitmap.size.x - 1) * 4;
+            for (int part = 0; part < 3; ++part) *out++ = (in[part] * in[3] + 127) / 255;
+            *out++ = in[3];
+        }
+    }
+    return pixels;
+}
+
+void CreateTexture(GpuName& texture, Vec2i size, const uint8_t* pixels, bool smooth) {
+    glBindTexture(GL_TEXTURE_2D, texture.Create(GpuName::Kind::Texture));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+}
+
+const Atlas::Region& Atlas::Drawing(const Sprite::Source& source, float pixelsPerUnit) {
+    const float longer = std::max(source.size.x, source.size.y);
+    const float pixels = std::isnan(pixelsPerUnit) ? 4 : Clamp(longer * pixelsPerUnit, 4, kLargestRaster);
+    const int step = StepFor(pixels / longer, pixels);
+    const uint64_t key = reinterpret_cast<uintptr_t>(&source) << 8 | static_cast<uint8_t>(step);
+    if (const auto found = drawings.find(key); found != drawings.end()) return found->second;
+
+    const int side = RoundToInt(std::min(longer * ScaleOf(step), kLargestRaster));
+    const Bitmap bitmap = source.Rasterise(side);
+    Region region = Insert(bitmap);
+    // The raster is rounded up to whole pixels, at its right and its bottom.
+    const Vec2 used = glm::min(source.size / longer * static_cast<float>(side) / Vec2(bitmap.size), 1.0f);
+    region.uv = {region.uv.At({0, 1 - used.y}), region.uv.At({used.x, 1})};
+    return drawings[key] = region;
+}
+
+const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float outline) {
+    constexpr float kOutlineSteps = 200;
+    pixelSize = std::isnan(pixelSize) ? 4 : Clamp(pixelSize, 4, kLargestGlyph);
+    const int step = StepFor(pixelSize, pixelSize);
+    const int outlineSteps = CeilToInt(Clamp01(outline) * kOutlineSteps);
+    const uint64_t key = uint64_t{character} << 16 | outlineSteps << 8 | step;
+    if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+
+    const Font::Raster raster = Font::Rasterise(character, ScaleOf(step), outlineSteps / kOutlineSteps * ScaleOf(step));
+    Region region = Insert(raster.bitmap);
+    region.box = raster.box;
+    return glyphs[key] = region;
+}
+
+Atlas::Region Atlas::White(unsigned preferred) {
+    if (pages.empty()) AddPage();
+    const bool isPage = std::ranges::any_of(pages, [&](const Page& page) { return page.texture.Get() == preferred; });
+    return {isPage ? preferred : pages.front().texture.Get(), Rect::Around(Vec2{2.0f / kPageSide}, {})};
+}
+
+std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        const bool fits =
+            size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 16 && shelf.next.x + size.x <= kPageSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    if (!best) {
+        const int height = (size.y + 15) / 16 * 16;
+        if (page.usedHeight + height > kPageSide) return std::nullopt;
+        best = &page.shelves.emplace_back(Shelf{{0, page.usedHeight}, height});
+        page.usedHeight += height;
+    }
+    return std::exchange(best->next, best->next + Vec2i{size.x, 0});
+}
+
+void Atlas::AddPage() {
+    Page& page = pages.emplace_back();
+    CreateTexture(page.texture, {kPageSide, kPageSide}, nullptr);
+    const Bitmap white = Bitmap::Filled({4, 4}, kWhite);
+    Allocate(page, white.size);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, white.size.x, white.size.y, GL_RGBA, GL_UNSIGNED_BYTE, white.bytes.data());
+    pixelsHeld += kPageSide * kPageSide;
+}
+
+Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
+    const Vec2i padded = bitmap.size + 2 * kPadding;
+    if (padded.x > kPageSide || padded.y > kLargestShared) {
+        CreateTexture(loners.emplace_back(), bitmap.size, PrepareForUpload(bitmap).data());
+        pixelsHeld += bitmap.size.x * bitmap.size.y;
+        return {loners.back().Get()};
+    }
+    for (size_t i = 0;; ++i) {
+        if (i == pages.size()) AddPage();
+        const auto at = Allocate(pages[i], padded);
+        if (!at) continue;
+        glBindTexture(GL_TEXTURE_2D, pages[i].texture.Get());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, padded.x, padded.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        PrepareForUpload(bitmap, kPadding).data());
+        const Vec2 corner(*at + kPadding);
+        return {pages[i].texture.Get(), {corner / float{kPageSide}, (corner + Vec2(bitmap.size)) / float{kPageSide}}};
+    }
+}
+
+void Atlas::Trim() {
+    if (pixelsHeld > kMostPixels) Clear();
+}
+
+void Atlas::Clear() {
+    pages.clear();
+    loners.clear();
+    drawings.clear();
+    glyphs.clear();
+    pixelsHeld = 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/render/sprite.h"
+
+/// The rasters of drawings and glyphs, packed into a few large textures. Each is made when it is first drawn at a
+/// size; sizes go in steps of √2, so that something that grows is not rasterised in every frame.
+class Atlas {
+public:
+    struct Region {
+        unsigned texture = 0;
+        Rect uv{{0, 0}, {1, 1}};  // `min` is the picture's bottom left
+        Rect box;                 // of a glyph: what it covers, in letter sizes
+    };
+
+    const Region& Drawing(const Sprite::Source& source, float pixelsPerUnit);
+    /// `outline` is a fraction of the letter size.
+    const Region& Glyph(char32_t character, float pixelSize, float outline);
+    /// A white spot, on the page `preferred` if that is one.
+    Region White(unsigned preferred);
+
+    /// Between frames: starts afresh if rasters have piled up.
+    void Trim();
+    void Clear();
+
+private:
+    struct Shelf {
+        Vec2i next;
+        int height;
+    };
+
+    struct Page {
+        GpuName texture;
+        std::vector<Shelf> shelves;
+        int usedHeight = 0;
+    };
+
+    static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
+    void AddPage();
+    Region Insert(const Bitmap& bitmap);
+
+    std::deque<Page> pages;
+    std::deque<GpuName> loners;  // rasters too large to share a page
+    size_t pixelsHeld = 0;
+    std::unordered_map<uint64_t, Region> drawings;
+    std::unordered_map<uint64_t, Region> glyphs;
+};
+
+/// The bitmap as GL wants it: premultiplied, the bottom row first, its edges repeated `padding` pixels outwards.
+std::vector<uint8_t> PrepareForUpload(const Bitmap& bitmap, int padding = 0);
+/// Makes and binds a clamped RGBA texture; `pixels` may be null.
+void CreateTexture(GpuName& texture, Vec2i size, const uint8_t* pixels, bool smooth = true);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/gl/pass.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/graphics.h"
+
+/// Owns the frame and the GL objects that outlast it, and turns passes into draw calls.
+class Gpu {
+public:
+    static constexpr int kShadowMapSide = 1024;
+
+    ~Gpu() { GpuName::ForgetAll(); }
+
+    void BeginFrame(Vec2i pixels, int samples);
+    DrawStats EndFrame();
+    void Present(Vec2i windowPixels);
+    Bitmap ReadFrame();
+
+    /// Null is the frame, here and below.
+    Vec2i PixelsOf(const Texture* target) const;
+    void Clear(Texture* target, Color top, Color bottom);
+    void Draw(Pass& pass, Texture* target);
+    unsigned Upload(Texture& texture);
+
+    Atlas atlas;
+
+private:
+    using MeshDraws = std::span<const Pass::MeshDraw>;
+
+    struct Instance {
+        Mat4 toWorld;
+        Color color;
+    };
+
+    void Bind(Texture* target);
+    void DrawShadows(Pass& pass);
+    void DrawSolids(Pass& pass);
+    unsigned UseMaterial(const View& view, const Material& material, unsigned features);
+    void UseMeshMaterial(const View& view, const Material& material, bool inWorld);
+    void UploadQuads(std::span<const Pass::Vertex> vertices, std::span<const uint32_t> indices);
+    void DrawQuads(size_t first, size_t count);
+    void DrawMeshes(MeshDraws draws, bool mirrored, bool keepOrder);
+    void Merge(const Pass::MeshDraw& draw);
+    void FlushMerged(bool mirrored);
+    void DrawInstances(const GpuName& vertices, const GpuName& indices, size_t indexCount, bool mirrored);
+
+    Programs programs;
+    DrawStats stats;
+
+    Vec2i framePixels;
+    int frameSamples = 0;
+    GpuName frame, frameColor, frameDepth, resolved, resolvedColor;
+    GpuName shadowFrame, shadowMap;
+
+    GpuName quadLayout, quadVertices, quadIndices;
+    GpuName meshLayout, instanceBuffer, mergedVertices, mergedIndices;
+    std::vector<Instance> instances;
+    MeshData merged;
+};
