@@ -37,8 +37,8 @@ public:
     Vec2 viewportOffset;  // in fractions of the frame
 
     // Light from above and from below, for lit meshes.
-    Color ambientSky = {0.68f, 0.71f, 0.80f};
-    Color ambientGround = {0.52f, 0.48f, 0.50f};
+    Color ambientSky = {0.75f, 0.77f, 0.86f};
+    Color ambientGround = {0.66f, 0.61f, 0.63f};
     struct Fog {
         Color color;
         float start = 0;

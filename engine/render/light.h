@@ -7,8 +7,8 @@
 /// there is none, and among UI widgets, meshes get a light like this from the upper left, without shadows.
 class DirectionalLight final : public Component {
 public:
-    Color color = {1, 0.93f, 0.80f};
-    float intensity = 0.45f;
+    Color color = {1, 0.93f, 0.70f};
+    float intensity = 0.34f;
     LayerMask layers = kAllLayers;
 
     bool shadows = true;
