@@ -9,6 +9,12 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+/// Whether a sequence of two to four bytes is the shortest one of a character, which a surrogate is not.
+bool IsWellFormed(char32_t point, int length) {
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return point >= least && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+}
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
@@ -43,7 +49,7 @@ std::u32string DecodeUtf8(std::string_view text) {
         int read = 1;
         for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
             point = point << 6 | (text[i++] & 0x3F);
-        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length && point <= 0x10FFFF);
+        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length && IsWellFormed(point, length));
         codePoints += whole ? point : kReplacement;
     }
     return codePoints;
