@@ -28,7 +28,7 @@ public:
     /// The player gets no step for this many real seconds.
     void Rest(float seconds) { restLeft = seconds; }
 
-    bool IsDown() const;
+    bool IsDown() const { return down; }
     /// Where the finger is or last was.
     Vec2 Position() const { return position; }
 
@@ -40,7 +40,7 @@ private:
 
     Vec2 position;
     float restLeft = 0;
-    int busyFrames = 0;
+    int busyFrames = 0;  // each press and each release takes a frame
     bool down = false;
 };
 

@@ -30,6 +30,9 @@ public:
 
 private:
     void AutoplayFrame();
+    void FinishGesture();
+    AutoPlayer* CurrentPlayer();
+    void StepTowardsMenu();
 
     std::unique_ptr<AutoPlayer> chosenPlayer;
     std::unique_ptr<AutoPlayer> scenePlayer;

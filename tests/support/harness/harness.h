@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ struct TestOptions {
     std::string language = "en";
     /// An existing data folder, to start again on what an earlier run stored. By default a fresh one.
     std::string dataDir;
+};
+
+/// What the harness could not do, followed by what was on the screen.
+struct HarnessError : std::runtime_error {
+    HarnessError(const std::string& problem, const std::string& screen)
+        : std::runtime_error(problem + "\n" + screen), problem(problem) {}
+
+    std::string problem;
 };
 
 struct FrameStats {
@@ -51,6 +60,8 @@ public:
 
     /// Boots and runs the first frame, unless that has happened.
     void Boot();
+    /// Runs the first frame of a scene that has only just loaded: no player sees one before it has started.
+    void Settle();
     void RunFrames(int count = 1);
     void SetFrameLength(float seconds) { frameLength = seconds; }
     float FrameLength() const { return frameLength; }
@@ -109,15 +120,16 @@ public:
     /// Draws without advancing time.
     FrameStats Draw();
 
-    /// For the benchmark: runs each frame in place of the harness, and is handed the frame's length.
+    /// The function runs each frame in place of the harness, and is handed the frame's length.
     void SetFrameRunner(std::function<void(float)> runner) { frameRunner = std::move(runner); }
 
 protected:
+    int FramesIn(float seconds) const;
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
-    void RunFrame();
-    void PrepareToDraw();
+    void EndVideoWith(std::string_view button);
+    void EndAdWith(std::string_view button);
 
     std::unique_ptr<TempFolder> folder;
     std::unique_ptr<class Engine> engine;

@@ -32,6 +32,8 @@ bool CanTap(std::string_view target);
 /// "interstitial" or "video" while a full-screen test ad is up.
 std::optional<std::string> Ad();
 
+bool IsFingerDown(int finger = 0);
+
 /// The scene, its texts and its buttons in one line, for a failure's message.
 std::string Describe();
 
