@@ -1,0 +1,71 @@
+#include "kit/labels.h"
+
+#include "engine/ui/build.h"
+#include "kit/layout.h"
+#include "kit/motion.h"
+
+namespace kit {
+namespace {
+
+constexpr float kOutlineShare = 0.075f;  // of the letter size
+constexpr float kShadowShare = 0.06f;
+constexpr float kPromptSize = 64;
+
+/// The width that a label centred at x has inside its parent's margins.
+float RoomIn(const Node& parent, float x) {
+    const ui::Frame* frame = parent.Get<ui::Frame>();
+    const float width = frame && frame->Size().x > kTouchSize ? frame->Size().x : kCanvasSize.x;
+    return std::max(width - 2 * (std::abs(x) + kMargin), kTouchSize);
+}
+
+}  // namespace
+
+ui::Text& Title(Node& parent, std::string_view text, Vec2 position, Color color) {
+    return ui::AddText(parent, "Title", text, position, kTitleSize, color).ShrinkToFit(RoomIn(parent, position.x));
+}
+
+ui::Text& Heading(Node& parent, std::string_view text, Vec2 position, Color color) {
+    return ui::AddText(parent, "Heading", text, position, kHeadingSize, color).ShrinkToFit(RoomIn(parent, position.x));
+}
+
+ui::Text& Body(Node& parent, std::string_view text, Vec2 position, Color color) {
+    return ui::AddText(parent, "Body", text, position, kBodySize, color).Wrap(RoomIn(parent, position.x));
+}
+
+ui::Text& Small(Node& parent, std::string_view text, Vec2 position, Color color) {
+    return ui::AddText(parent, "Small", text, position, kSmallSize, color).Wrap(RoomIn(parent, position.x));
+}
+
+ui::Text& Label(Node& parent, std::string_view text, Vec2 position, float size, Color color) {
+    return ui::AddText(parent, "Label", text, position, size, color);
+}
+
+ui::Text& Outlined(Node& parent, std::string_view text, Vec2 position, float size) {
+    return Label(parent, text, position, size, kPaper)
+        .SetOutline(size * kOutlineShare, kInk)
+        .SetShadow({0, -size * kShadowShare}, kInk);
+}
+
+ui::Text& Prompt(Node& parent, std::string_view text, Vec2 position) {
+    ui::Text& label = Outlined(parent, text, position, kPromptSize).ShrinkToFit(RoomIn(parent, position.x));
+    label.node().SetName("Prompt").Add<Pulse>();
+    return label;
+}
+
+void IconRow::Arrange() {
+    if (!icon || !label) return;
+    arrangedFor = label->Value();
+    ui::Frame& labelFrame = ui::FrameOf(*label);
+    const float iconWidth = ui::FrameOf(*icon).Size().x;
+    const float textWidth = std::min(label->PreferredSize().x, labelFrame.Size().x);
+    const float spacing = arrangedFor.empty() ? 0 : gap;
+    const float y = labelFrame.AnchoredPosition().y;
+    ui::FrameOf(*icon).SetAnchoredPosition({-(textWidth + spacing) / 2, y});
+    labelFrame.SetAnchoredPosition({(iconWidth + spacing) / 2, y});
+}
+
+void IconRow::LateUpdate() {
+    if (label && label->Value() != arrangedFor) Arrange();
+}
+
+}  // namespace kit
