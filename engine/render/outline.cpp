@@ -1,4 +1,5 @@
 #include <numeric>
+#include <optional>
 
 #include "engine/render/shapes.h"
 
@@ -17,6 +18,42 @@ bool IsEar(std::span<const Vec2> points, std::span<const uint32_t> left, Vec2 a,
         return p != a && p != b && p != c && Cross(b - a, p - a) * way >= 0 && Cross(c - b, p - b) * way >= 0 &&
                Cross(a - c, p - c) * way >= 0;
     });
+}
+
+/// An edge of a counter-clockwise outline.
+struct Edge {
+    size_t index;
+    Vec2 start;
+    Vec2 end;
+
+    Vec2 Along() const { return glm::normalize(end - start); }
+    Vec2 Shift(float distance) const { return Vec2{-Along().y, Along().x} * distance; }
+};
+
+/// Where one edge runs into the next, once both have come inwards.
+Vec2 Meeting(const Edge& first, const Edge& second, float distance) {
+    constexpr float kParallel = 0.02f;  // the sine of the angle between them
+    const Vec2 end = first.end + first.Shift(distance);
+    const Vec2 start = second.start + second.Shift(distance);
+    const float sine = Cross(first.Along(), second.Along());
+    if (std::abs(sine) < kParallel) return (end + start) / 2.0f;
+    return end + first.Along() * (Cross(start - end, second.Along()) / sine);
+}
+
+/// Of the edges that the inset would turn round, the one that vanishes first.
+std::optional<size_t> FirstToVanish(const std::vector<Edge>& edges, float distance) {
+    std::optional<size_t> first;
+    float earliest = kInfinity;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const auto length = [&](float inset) {
+            const Vec2 start = Meeting(edges[(i + edges.size() - 1) % edges.size()], edges[i], inset);
+            return glm::dot(Meeting(edges[i], edges[(i + 1) % edges.size()], inset) - start, edges[i].Along());
+        };
+        const float after = length(distance);
+        const float when = InverseLerp(length(0), after, 0);
+        if (after < 0 && when < earliest) std::tie(first, earliest) = std::pair{i, when};
+    }
+    return first;
 }
 
 }  // namespace
@@ -53,6 +90,23 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& corners, float radius, int st
         }
     }
     return points;
+}
+
+std::vector<Vec2> Inset(std::span<const Vec2> points, float distance) {
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < points.size(); ++i) edges.push_back({i, points[i], points[(i + 1) % points.size()]});
+    while (edges.size() > 3) {
+        const std::optional<size_t> gone = FirstToVanish(edges, distance);
+        if (!gone) break;
+        edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(*gone));
+    }
+
+    std::vector<Vec2> moved;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const size_t next = std::ranges::lower_bound(edges, i, {}, &Edge::index) - edges.begin();
+        moved.push_back(Meeting(edges[(next + edges.size() - 1) % edges.size()], edges[next % edges.size()], distance));
+    }
+    return moved;
 }
 
 float SignedArea(std::span<const Vec2> points) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kCreaseDegrees = 40;  // a sharper bend of a profile or an outline is shaded as an edge
 constexpr int kMostPrismSides = 8;
-constexpr float kLongestMitre = 2.5f;  // in bevels, so that a sharp corner does not shoot inwards
 constexpr float kTiny = 1e-6f;
 
 /// Twice the triangle's area long.
@@ -71,6 +70,13 @@ std::vector<Vec2> WithoutRepeats(std::vector<Vec2> points) {
     return points;
 }
 
+/// Without repeats, that of the first point at the end included.
+std::vector<Vec2> AsLoop(const std::vector<Vec2>& outline) {
+    std::vector<Vec2> points = WithoutRepeats(outline);
+    if (points.size() > 1 && Coincide(points.front(), points.back())) points.pop_back();
+    return points;
+}
+
 /// The edges of a line of points; its outside is to the right of the way it runs.
 class Edges {
 public:
@@ -95,12 +101,6 @@ public:
         if (glm::dot(Normal(edge), Normal(neighbour)) < std::cos(kCreaseDegrees * kDegToRad)) return Normal(edge);
         return glm::normalize(Normal(edge) * glm::length(Along(edge)) +
                               Normal(neighbour) * glm::length(Along(neighbour)));
-    }
-
-    /// A point moved so that both its edges come inwards by the distance.
-    Vec2 Inset(int index, float distance) const {
-        const Vec2 outwards = Normalized(Normal(index - 1) + Normal(index));
-        return Point(index) - outwards * (distance / std::max(glm::dot(outwards, Normal(index)), 1 / kLongestMitre));
     }
 
 private:
@@ -237,8 +237,7 @@ Shape Shape::Lathe(const std::vector<Vec2>& profile, int sides, float degrees) {
 }
 
 Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel) {
-    std::vector<Vec2> points = WithoutRepeats(outline);
-    if (points.size() > 1 && Coincide(points.front(), points.back())) points.pop_back();
+    std::vector<Vec2> points = AsLoop(outline);
     Require(points.size() >= 3, "an extrusion needs an outline of at least three points");
     if (outline::SignedArea(points) < 0) std::ranges::reverse(points);
     bevel = Clamp(bevel, 0, depth / 2);
@@ -258,16 +257,17 @@ Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel)
 
     MeshData mesh;
     const Edges edges(points, true);
-    std::vector<Vec2> face;
+    std::vector<std::vector<Vec2>> rings;
+    for (const Vec2 row : rows) rings.push_back(outline::Inset(points, bevel * (1 - std::cos(row.y * kDegToRad))));
     for (int edge = 0; edge < edges.Count(); ++edge) {
-        face.push_back(edges.Inset(edge, bevel));
         AddGrid(mesh, 1, static_cast<int>(rows.size()) - 1, [&](int end, int row) {
             const float side = rows[row].x;
             const Vec2 lean = Rotated({1, 0}, rows[row].y);
-            return vertex(edges.Inset(edge + end, bevel * (1 - lean.x)), side * (depth / 2 - bevel * (1 - lean.y)),
+            return vertex(rings[row][(edge + end) % points.size()], side * (depth / 2 - bevel * (1 - lean.y)),
                           WithZ(edges.ShadingNormal(edge, end) * lean.x, side * lean.y));
         });
     }
+    const std::vector<Vec2> face = AsLoop(rings.front());
     for (const float side : {-1.0f, 1.0f})
         AddCap(mesh, face, [&](Vec2 point) { return vertex(point, side * depth / 2, kForward * side); });
     return Shape(std::move(mesh));

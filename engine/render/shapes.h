@@ -85,6 +85,9 @@ std::vector<Vec2> Arc(Vec2 center, float radius, float fromDegrees, float toDegr
 std::vector<Vec2> Star(int points, float outerRadius, float innerRadius);
 /// A closed outline with its corners rounded off, each by as much of the radius as its edges have room for.
 std::vector<Vec2> Rounded(const std::vector<Vec2>& corners, float radius, int steps = 4);
+/// Each point of a counter-clockwise outline once its edges have come inwards by the distance. The ends of an edge that
+/// shrinks to nothing coincide.
+std::vector<Vec2> Inset(std::span<const Vec2> points, float distance);
 /// The triangles that fill a simple outline, as indices; each runs the same way round as the outline.
 std::vector<uint32_t> Triangulate(std::span<const Vec2> points);
 /// Above 0 when it runs counter-clockwise.

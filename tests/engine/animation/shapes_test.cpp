@@ -49,6 +49,7 @@ TEST(Shapes, AreClosedFaceOutwardsAndHaveTheirVolume) {
         {"concave extrusion", Shape::Extrude(horseshoe, 2), 14},
         {"bevelled extrusion", Shape::Extrude(horseshoe, 2, 0.1f), 13.9f},
         {"rounded star", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.05f), 5.88f},
+        {"bevel wider than the tips", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.15f), 5.7f},
         {"mirrored and squashed", Shape::Sphere(1).Scaled({1, 0.5f, 1}).Turned({0, 0, 40}).At({2, 0, 0}).MirroredX(),
          4.19f},
         {"merged", cube + cube.At({3, 0, 0}).Around(3), 4},
