@@ -126,6 +126,6 @@ void AdOverlay::BuildFullScreen() {
 
     heading = ui::AddText(*fullScreen, "Heading", "", {0, -350}, 72, kLight);
     status = ui::AddText(*fullScreen, "Status", "", {0, -450}, 42, kHint);
-    skip = AddButton(*fullScreen, "AdSkip", "Skip", kHint, [this] { network.Skip(); });
+    skip = AddButton(*fullScreen, "AdSkip", "Skip", kLight, [this] { network.Skip(); });
     close = AddButton(*fullScreen, "AdClose", "Close", kAction, [this] { network.Close(); });
 }
