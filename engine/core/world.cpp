@@ -10,6 +10,9 @@ World* current = nullptr;
 // Keeps a step that is due but for a rounding error from slipping into the next frame.
 constexpr double kStepSlack = 1e-7;
 
+// Thousands of components outgrow the processor's cache, so each is fetched this many turns before its own.
+constexpr size_t kLookAhead = 16;
+
 }  // namespace
 
 World::World() : scheduler(std::make_unique<Scheduler>()) {
@@ -192,7 +195,10 @@ void World::RunFixedCallbacks() {
 void World::RunTicks(Component::Tick tick, void (Component::*callback)()) {
     RunStarts();
     bool anyIdle = false;
-    for (Component* component : tickers[tick]) {
+    const std::vector<Component*>& list = tickers[tick];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kLookAhead < list.size()) __builtin_prefetch(list[i + kLookAhead]);
+        Component* component = list[i];
         if (!component->running) continue;
         Guarded(component, [&] { (component->*callback)(); });
         anyIdle |= !component->ticks[tick];
