@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/core/node.h"
+#include "engine/animation/particles.h"
 #include "kit/palette.h"
-
-class ParticleSystem;
 
 // Effects for a canvas, in its units. In the world, scale the effect's node: 0.01 suits a view 10.8 wide.
 namespace kit {

@@ -28,7 +28,7 @@ Node& Disc(Node& parent, Vec2 position, Color color, float size) {
 
 }  // namespace
 
-void Gradient::Draw(DrawList& list) {
+void Wash::Draw(DrawList& list) {
     const Rect box = Box();
     const Color top = ShownColor();
     const Color low = bottom.WithAlpha(bottom.a * top.a);
@@ -37,11 +37,11 @@ void Gradient::Draw(DrawList& list) {
                       corner(ui::kBottomLeft, low)});
 }
 
-Gradient& Backdrop(Node& parent, Color top, Color bottom) {
-    Gradient& gradient = ui::Add<Gradient>(parent, "Backdrop");
-    gradient.SetTint(top);
-    gradient.bottom = bottom;
-    return gradient;
+Wash& Backdrop(Node& parent, Color top, Color bottom) {
+    Wash& wash = ui::Add<Wash>(parent, "Backdrop");
+    wash.SetTint(top);
+    wash.bottom = bottom;
+    return wash;
 }
 
 ui::Image& Plate(Node& parent, std::string name, Vec2 position, Vec2 size, Color color, float radius) {

@@ -6,7 +6,7 @@
 namespace kit {
 
 /// Fills its frame, from its tint at the top to another colour at the bottom.
-class Gradient final : public ui::Graphic {
+class Wash final : public ui::Graphic {
 public:
     Color bottom = kWhite;
 
@@ -14,7 +14,7 @@ public:
 };
 
 /// A gradient that fills the parent and takes no pointers.
-Gradient& Backdrop(Node& parent, Color top, Color bottom);
+Wash& Backdrop(Node& parent, Color top, Color bottom);
 /// A flat rounded rectangle.
 ui::Image& Plate(Node& parent, std::string name, Vec2 position, Vec2 size, Color color = kCloud,
                  float radius = kCornerRadius);

@@ -1,0 +1,65 @@
+#include "kit/bursts.h"
+
+#include "kit/icons.h"
+
+namespace kit {
+namespace {
+
+ParticleSystem& AddEffect(Node& parent, std::string name, Vec2 position, ParticleEffect effect) {
+    effect.duration = 0.1f;
+    effect.unscaled = true;
+    effect.local = true;
+    Node& node = parent.AddChild(std::move(name)).SetActive(false);
+    node.Add<ui::Frame>().SetSize({}).SetAnchoredPosition(position);
+    return node.Add<ParticleSystem>(std::move(effect));
+}
+
+void PlayOnce(ParticleSystem& system) {
+    system.effect.destroyWhenDone = true;
+    system.node().SetActive(true);
+}
+
+}  // namespace
+
+ParticleSystem& Confetti(Node& parent, Vec2 position) {
+    return AddEffect(parent, "Confetti", position,
+                     {.burst = 110,
+                      .emitter = Emitter::Fan(110, 40),
+                      .life = {1.8f, 2.8f},
+                      .speed = {700, 2900},
+                      .size = {20, 32},
+                      .angle = {0, 360},
+                      .spin = {-300, 300},
+                      .palette = {kCoral, kSun, kMint, kSky, kGrape},
+                      .pull = {0, -1500, 0},
+                      .drag = 2.8f,
+                      .sway = 120,
+                      .tumble = 420,
+                      .fadeOut = 0.25f,
+                      .sprite = {},
+                      .aspect = 0.6f});
+}
+
+ParticleSystem& Sparkles(Node& parent, Vec2 position, Color color) {
+    return AddEffect(parent, "Sparkles", position,
+                     {.burst = 18,
+                      .emitter = Emitter::Circle(30),
+                      .life = {0.45f, 0.8f},
+                      .speed = {400, 1100},
+                      .size = {34, 72},
+                      .spin = {-160, 160},
+                      .color = color,
+                      .drag = 5,
+                      .sizeOverLife = Curve::Smooth({{0, 0.4f}, {0.25f, 1}, {1, 0.1f}}),
+                      .sprite = Sprite::Load("kit/sparkle")});
+}
+
+void ThrowConfetti(Node& parent, Vec2 position) {
+    PlayOnce(Confetti(parent, position));
+}
+
+void ThrowSparkles(Node& parent, Vec2 position, Color color) {
+    PlayOnce(Sparkles(parent, position, color));
+}
+
+}  // namespace kit

@@ -1,0 +1,95 @@
+#include "kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "tests/support/harness/harness.h"
+
+namespace {
+
+float FromTop(const Component& widget) {
+    return Screen::Size().y - widget.node().Position().y;
+}
+
+TEST(Kit, EveryPictureLoadsAndDraws) {
+    Harness app;
+    Node& canvas = kit::Canvas("Canvas");
+    for (int i = 0; i < static_cast<int>(kit::Icon::Count); ++i)
+        EXPECT_TRUE(kit::Glyph(canvas, kit::Icon(i), {}).sprite) << i;
+    for (int i = 0; i < static_cast<int>(kit::Prize::Count); ++i)
+        EXPECT_TRUE(kit::Picture(canvas, kit::Prize(i), {}).sprite) << i;
+    EXPECT_LE(app.Draw().drawCalls, 3);
+}
+
+TEST(Kit, CaptionsCanBeReadOnEveryButton) {
+    Harness app;
+    Node& canvas = kit::Canvas("Canvas");
+    kit::PrimaryButton(canvas, "A", {});
+    kit::QuietButton(canvas, "A", {});
+    kit::VideoButton(canvas, "A", {});
+    for (const Color color : {kit::kCoral, kit::kSun, kit::kSky, kit::kInk, kit::kPaper})
+        kit::ColorButton(canvas, "A", {}, color);
+    for (const ui::Button* button : canvas.GetAllBelow<ui::Button>()) {
+        EXPECT_GE(kit::Contrast(kit::CaptionOf(*button).Tint(), button->face->Tint()), 4.5f)
+            << button->face->Tint().ToHex();
+    }
+}
+
+TEST(Kit, ASmallButtonHasAFullTouchTargetAndAModalShieldsIt) {
+    Harness app({.size = {1080, 1920}});
+    Node& canvas = kit::Canvas("Canvas");
+    int clicks = 0;
+    ui::Button& button =
+        kit::IconButton(canvas, kit::Icon::Pause, {0, 700}, kit::kSun, 60).OnClick("Pause", [&clicks] { ++clicks; });
+    app.Tap(Vec2{540 + 68, 1660});
+    app.Tap(Vec2{540 + 72, 1660});
+    EXPECT_EQ(clicks, 1);
+
+    button.SetInteractable(false);
+    EXPECT_EQ(button.face->ShownColor(), kit::kMist);
+    button.SetInteractable(true);
+    EXPECT_EQ(button.face->ShownColor(), kit::kSun);
+
+    Node& card = kit::Modal(canvas, "Paused");
+    kit::PrimaryButton(card, "RESUME", {}).OnClick("Resume", kit::ModalOf(card), &Node::SetActive, false);
+    EXPECT_FALSE(app.CanTap("Pause"));
+    app.Tap("RESUME");
+    EXPECT_TRUE(app.CanTap("Pause"));
+}
+
+TEST(Kit, PinnedWidgetsKeepTheirDistanceOnATallScreen) {
+    Harness app({.size = {1080, 2400}});
+    Node& page = ui::AddPanel(kit::Canvas("Canvas"), "Page");
+    EXPECT_FLOAT_EQ(FromTop(kit::BackButton(page)), 90);
+    EXPECT_FLOAT_EQ(FromTop(kit::Pin(kit::Counter(page, kit::Prize::Coin, "7", kit::At(540, 200)))), 200);
+    EXPECT_FLOAT_EQ(FromTop(kit::Pin(kit::Body(page, "middle", kit::At(540, 900)))), 1140);
+    EXPECT_FLOAT_EQ(FromTop(kit::Pin(kit::ProgressBar(page, kit::At(540, 1700)))), 2180);
+}
+
+TEST(Kit, AnIconMakesRoomForALongerCaption) {
+    Harness app;
+    ui::Button& button = kit::VideoButton(kit::Canvas("Canvas"), "GO", {});
+    ui::Text& caption = kit::CaptionOf(button).SetText("A CAPTION FAR TOO LONG FOR ITS BUTTON");
+    app.RunFrames();
+    const ui::Frame& text = ui::FrameOf(caption);
+    const Rect icon = ui::FrameOf(kit::IconOf(button)).ScreenRect();
+    const Rect face = ui::FrameOf(button).ScreenRect();
+    EXPECT_GT(icon.min.x, face.min.x);
+    EXPECT_GT(text.ToScreen(caption.Quads().front().corners[0]).x, icon.max.x);
+    EXPECT_LT(text.ToScreen(caption.Quads().back().corners[1]).x, face.max.x);
+}
+
+TEST(Kit, BurstsPlayWhileTimeIsStoppedAndRemoveThemselves) {
+    Harness app;
+    app.Boot();
+    Node& canvas = kit::Canvas("Canvas");
+    Time::SetScale(0);
+    kit::ThrowConfetti(canvas, {});
+    kit::ThrowSparkles(canvas, {});
+    app.RunFrames(2);
+    for (const Node* burst : canvas.Children()) EXPECT_GT(burst->Need<ParticleSystem>().Count(), 0);
+    app.Wait(4);
+    EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+}  // namespace
