@@ -62,7 +62,6 @@ protected:
     // Each refuses a value that is not finite, with an error that names the node.
     void Resize(Vec3 size);
     void Recenter(Vec3 center);
-    void SetHull(std::vector<Vec3> points);
 
     void SetSweeping(bool value);
     /// Null while it is static or switched off.
