@@ -1,12 +1,11 @@
 #include "app/app.h"
 
-#include "engine/core/scenes.h"
+#include "app/game_table.h"
 
 namespace app {
 
 void Boot() {
-    Scenes::Register("Logo", [] {});
-    Scenes::Load(0);
+    shell::Boot(Games());
 }
 
 }  // namespace app

@@ -105,6 +105,7 @@ void AdOverlay::BuildBanner() {
     banner =
         ui::AddImage(*root, "TestBanner", {}, {}, {kFullBannerWidth, kBannerHeight}, kGround).TakePointers().node();
     ui::FrameOf(*banner).SetAnchor(ui::kBottom).SetPivot(ui::kBottom);
+    ui::Canvas::Nested(*banner, kBannerOrder);
     ui::AddImage(*banner, "Edge", {}, kHint.WithAlpha(0.35f)).node().Need<ui::Frame>().Cover({0, 0.975f}, {1, 1});
     ui::AddImage(*banner, "Icon", Sprite::Load("test_ads/icon"), {-400, 0}, {100, 100});
     ui::AddText(*banner, "Headline", "Room for a banner", {-320, 0}, 42, kLight).SetAlign(Align::Left);

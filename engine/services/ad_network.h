@@ -11,6 +11,9 @@
 enum class AdFormat { Banner, Interstitial, Video, Native };
 enum class BannerSize { Standard, FullWidth };
 
+/// The sorting order of a banner among the overlay canvases. Full-screen ads are above them all.
+inline constexpr int kBannerOrder = 1000000;
+
 /// Hints for choosing an ad. All are optional.
 struct AdRequest {
     enum class Gender { Unknown, Male, Female };
