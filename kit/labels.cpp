@@ -8,7 +8,8 @@ namespace kit {
 namespace {
 
 constexpr float kOutlineShare = 0.075f;  // of the letter size
-constexpr float kShadowShare = 0.06f;
+constexpr float kShadowShare = 0.045f;
+constexpr float kSpacingShare = 0.04f;
 constexpr float kPromptSize = 64;
 
 /// The width that a label centred at x has inside its parent's margins.
@@ -41,9 +42,9 @@ ui::Text& Label(Node& parent, std::string_view text, Vec2 position, float size, 
 }
 
 ui::Text& Outlined(Node& parent, std::string_view text, Vec2 position, float size) {
-    return Label(parent, text, position, size, kPaper)
-        .SetOutline(size * kOutlineShare, kInk)
-        .SetShadow({0, -size * kShadowShare}, kInk);
+    ui::Text& label = Label(parent, text, position, size, kPaper);
+    label.Style().letterSpacing = size * kSpacingShare;
+    return label.SetOutline(size * kOutlineShare, kInk).SetShadow({0, -size * kShadowShare}, kInk);
 }
 
 ui::Text& Prompt(Node& parent, std::string_view text, Vec2 position) {

@@ -12,11 +12,24 @@ constexpr float kSliderHeight = 28;
 constexpr float kKnobSize = 72;
 constexpr float kPrizeSpacing = 1.12f;  // from one to the next, in sizes
 
+/// A fill that keeps both ends round as it grows from the left.
+class CapsuleFill final : public ui::Image {
+    void Draw(DrawList& list) override {
+        if (style.fill.way != Fill::Way::FromLeft || FillAmount() <= 0) return Image::Draw(list);
+        Rect box = Box();
+        box.max.x = Lerp(box.min.x + std::min(box.Height(), box.Width()), box.max.x, FillAmount());
+        if (box.Width() > 0) list.AddSprite(sprite, box, ShownColor());
+    }
+};
+
 }  // namespace
 
 ui::Image& ProgressBar(Node& parent, Vec2 position, Vec2 size, Color color) {
     ui::Image& track = Plate(parent, "Track", position, size, kTrack, std::min(size.x, size.y) / 2);
-    return ui::AddImage(track.node(), "Fill", track.sprite, color).SetFillAmount(0);
+    auto& fill = ui::Add<CapsuleFill>(track.node(), "Fill");
+    fill.sprite = track.sprite;
+    fill.SetTint(color);
+    return fill.SetFillAmount(0);
 }
 
 ui::Image& CountdownRing(Node& parent, Vec2 position, float size, Color color) {

@@ -7,6 +7,11 @@ void Pulse::Update() {
     node().SetLocalScale(1 + amount * std::sin(2 * kPi * age / period));
 }
 
+void PopIn::OnEnable() {
+    age = 0;
+    node().SetLocalScale(from);
+}
+
 void PopIn::Update() {
     if (age >= seconds) return;
     age += Time::UnscaledDelta();

@@ -21,11 +21,11 @@ private:
 /// Springs up to full size each time the node is shown.
 class PopIn final : public Component {
 public:
-    float from = 0.85f;
+    float from = 0.9f;
     float seconds = 0.22f;
 
 private:
-    void OnEnable() override { age = 0; }
+    void OnEnable() override;
     void Update() override;
 
     float age = 0;

@@ -11,8 +11,9 @@ constexpr float kShadowBlur = 36;
 constexpr float kShadowDrop = 14;
 constexpr Color kShadowColor = kInk.WithAlpha(0.22f);
 constexpr float kModalRadius = 56;
-constexpr float kCounterHeight = 76;
-constexpr float kCounterPicture = 96;
+constexpr float kCounterHeight = 88;
+constexpr float kCounterPicture = 66;
+constexpr float kCounterEndRoom = 24;
 
 Node& Sheet(Node& parent, std::string name, Vec2 position, Vec2 size, Color color, float radius) {
     Node& card = ui::AddPanel(parent, std::move(name), position, size);
@@ -70,12 +71,9 @@ ui::Text& Pill(Node& parent, std::string_view text, Vec2 position, Vec2 size, Co
 
 ui::Text& Counter(Node& parent, Prize prize, std::string_view text, Vec2 position, float width, Color color) {
     ui::Text& label = Pill(parent, text, position, {width, kCounterHeight}, color);
-    const float covered = kCounterPicture * 0.75f;
-    const float endRoom = kCounterHeight * 0.25f;
-    label.SetSize(kBodySize).ShrinkToFit(width - covered - endRoom - 8);
-    ui::FrameOf(label).SetAnchoredPosition({(covered - endRoom) / 2, 0});
-    Picture(label.node().Parent()->SetName("Counter"), prize, {covered - (width + kCounterPicture) / 2, 0},
-            kCounterPicture);
+    label.SetSize(kBodySize).ShrinkToFit(width - kCounterHeight - kCounterEndRoom);
+    ui::FrameOf(label).SetAnchoredPosition({(kCounterHeight - kCounterEndRoom) / 2, 0});
+    Picture(label.node().Parent()->SetName("Counter"), prize, {(kCounterHeight - width) / 2 + 2, 0}, kCounterPicture);
     return label;
 }
 
