@@ -19,7 +19,7 @@ protected:
     }
 
     MeshRenderer& floor =
-        Node::Create("Floor", {0, -0.5f, 0}).Add<MeshRenderer>(Shape::Box({200, 1, 200}), Color{0.8f, 0.8f, 0.8f});
+        Node::Create("Floor", {0, -0.5f, 0}).Add<MeshRenderer>(Shape::Box({200, 1, 200}), Color{0.7f, 0.7f, 0.7f});
 };
 
 TEST_F(Drawing3D, ScreenPointsAndRaysAgreeWithThePicture) {
