@@ -27,7 +27,8 @@ struct ComponentType {
 }  // namespace detail
 
 /// One behaviour of a node, made by `Node::Add`. Copying a subtree uses its copy constructor: a `Ref` into the subtree
-/// is remapped, and an `Event` or a `Transient` starts afresh.
+/// is remapped, and an `Event` or a `Transient` starts afresh. A class that holds a container of `unique_ptr`s must
+/// wrap it in `Transient` or delete its copy constructor, or `Node::Add` will not compile.
 class Component : public Object {
 public:
     Component() = default;

@@ -20,9 +20,9 @@ public:
     Event& operator=(Event&&) noexcept = default;
 
     void Subscribe(const Object& owner, Handler handler) {
-        auto next = Without(nullptr);
-        next->push_back({owner, std::move(handler)});
-        listeners = std::move(next);
+        std::vector<Listener>& list = Editable();
+        if (list.size() == list.capacity()) std::erase_if(list, [](const Listener& old) { return !old.owner; });
+        list.push_back({owner, std::move(handler)});
     }
 
     template <class Owner, class Class, class Result, class... Params>
@@ -31,7 +31,10 @@ public:
     }
 
     /// Ends every subscription of this owner.
-    void Unsubscribe(const Object& owner) { listeners = Without(&owner); }
+    void Unsubscribe(const Object& owner) {
+        if (!listeners) return;
+        std::erase_if(Editable(), [&owner](const Listener& old) { return !old.owner || old.owner == &owner; });
+    }
     void Clear() { listeners.reset(); }
 
     bool HasListeners() const {
@@ -56,14 +59,12 @@ private:
         Handler handler;
     };
 
-    std::shared_ptr<std::vector<Listener>> Without(const Object* owner) const {
-        auto rest = std::make_shared<std::vector<Listener>>();
-        if (!listeners) return rest;
-        for (const Listener& listener : *listeners) {
-            if (listener.owner && listener.owner.Get() != owner) rest->push_back(listener);
-        }
-        return rest;
+    /// The list is copied only while a raise is walking it.
+    std::vector<Listener>& Editable() {
+        if (!listeners) listeners = std::make_shared<std::vector<Listener>>();
+        if (listeners.use_count() > 1) listeners = std::make_shared<std::vector<Listener>>(*listeners);
+        return *listeners;
     }
 
-    std::shared_ptr<const std::vector<Listener>> listeners;
+    std::shared_ptr<std::vector<Listener>> listeners;
 };

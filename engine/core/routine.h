@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/object.h"
+
 // What a routine can `co_await`: these four, a `std::shared_ptr` to a `Job`, another `Routine` (run as a part of this
 // one) or a `RoutineHandle` (which runs on its own). Frame waits work at time scale 0.
 struct NextFrame {};
@@ -30,6 +32,11 @@ public:
 /// Names a started routine. It is safe to keep and to stop after the routine has ended.
 class RoutineHandle {
 public:
+    RoutineHandle() = default;
+    /// A copy of a component does not share the original's routine: its handle is empty.
+    RoutineHandle(const RoutineHandle& other) : id(detail::copyingSubtree ? 0 : other.id) {}
+    RoutineHandle& operator=(const RoutineHandle&) = default;
+
     bool IsRunning() const;
     void Stop() const;
 

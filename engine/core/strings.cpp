@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,15 @@ std::optional<Number> Parse(std::string_view text) {
 }
 
 std::string ChangeCase(std::string_view text, bool upper) {
+    // Resource paths come through here at every lookup.
+    if (std::ranges::none_of(text, [](char c) { return c & 0x80; })) {
+        std::string changed(text);
+        const char first = upper ? 'a' : 'A';
+        for (char& c : changed) {
+            if (c >= first && c < first + 26) c ^= 'a' ^ 'A';
+        }
+        return changed;
+    }
     static const std::locale unicode("C.UTF-8");
     const auto& letters = std::use_facet<std::ctype<wchar_t>>(unicode);
     std::u32string codePoints = DecodeUtf8(text);

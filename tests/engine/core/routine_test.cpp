@@ -141,6 +141,12 @@ TEST_F(Routines, ANameOrAStaleHandleStopsNoOtherRoutine) {
     EXPECT_TRUE(namesake.IsRunning());
 }
 
+TEST_F(Routines, ACopyOfAComponentCannotStopTheOriginalsRoutine) {
+    actor.own = actor.StartRoutine(actor.Tick("tick"));
+    actor.node().Copy().Need<Actor>().own.Stop();
+    EXPECT_TRUE(actor.own.IsRunning());
+}
+
 TEST_F(Routines, DisablingKeepsThemAndDeactivatingEndsThem) {
     Node& parent = Node::Create("Parent");
     actor.node().SetParent(&parent);
