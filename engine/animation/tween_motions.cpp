@@ -118,10 +118,15 @@ public:
 
     float Begin(bool, bool) override {
         rest = (node.*property.get)();
+        for (const auto& tween : World::Use<detail::TweenSystem>().tweens) {
+            if (tween->target != &node || !tween->IsAlive()) continue;
+            if (const auto* other = dynamic_cast<const WobbleMotion*>(tween->motion.get())) ShareRestWith(*other);
+        }
         return glm::length(reach);
     }
 
     void Apply(float progress) override {
+        displaced = progress > 0 && progress < 1;
         const int legs = static_cast<int>(offsets.size()) - 1;
         const float place = Clamp01(progress) * static_cast<float>(legs);
         const int leg = std::min(FloorToInt(place), legs - 1);
@@ -135,11 +140,20 @@ public:
     }
 
 private:
+    /// One that begins during another must come back to where that one began, or repeated hits would add up.
+    void ShareRestWith(const WobbleMotion& other) {
+        if (!other.displaced || other.property.get != property.get) return;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (other.reach[axis] != 0) rest[axis] = other.rest[axis];
+        }
+    }
+
     Node& node;
     Property property;
     Vec3 reach;
     Vec3 rest;
     std::vector<Vec3> offsets;
+    bool displaced = false;
 };
 
 Tween Toward(Node& node, Property property, Vec3 to, float seconds) {

@@ -125,6 +125,17 @@ TEST_F(Tweens, ShakeOnlyTheirAxesAndComeToRest) {
     EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
+TEST_F(Tweens, OverlappingShakesAndPunchesComeBackToTheFirstRest) {
+    for (int i = 0; i < 5; ++i) {
+        Tween::Shake(node, {0.1f, 0.1f, 0}, 0.5f);
+        Tween::Punch(node, Vec3(0.5f), 0.5f);
+        Frames(6);
+    }
+    Run(1);
+    EXPECT_EQ(node.Position(), Vec3(0));
+    EXPECT_EQ(node.LocalScale(), Vec3(1));
+}
+
 TEST_F(Tweens, AreKilledWithoutCompletionByHandleIdOrTarget) {
     Node& other = Node::Create("Other");
     Node& doomed = Node::Create("Doomed");
