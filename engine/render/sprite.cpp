@@ -69,8 +69,10 @@ Bitmap Sprite::Source::Rasterise(int longerSide) const {
 
 Sprite Sprite::Find(std::string_view path) {
     return Sprite(Cached(path, [&]() -> SourcePtr {
-        const auto file = Resources::Resolve(path);
-        const auto bytes = Resources::Read(path);
+        // With the extension first, since a sound or a data file may share the name.
+        auto file = Resources::Resolve(std::string(path) + ".svg");
+        if (!file) file = Resources::Resolve(path);
+        const auto bytes = file ? Resources::Read(*file) : std::nullopt;
         if (!bytes) return nullptr;
         const size_t start = file->rfind('/') + 1;
         const std::string name = file->substr(start, file->rfind('.') - start);

@@ -134,7 +134,9 @@ Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
 }
 
 void Atlas::Trim() {
-    if (pixelsHeld > kMostPixels) Clear();
+    // A scene that needs more than the limit in a single frame must not be rasterised anew in every one.
+    if (pixelsInFirstFrame == 0) pixelsInFirstFrame = pixelsHeld;
+    if (pixelsHeld > std::max(kMostPixels, 2 * pixelsInFirstFrame)) Clear();
 }
 
 void Atlas::Clear() {
@@ -142,5 +144,5 @@ void Atlas::Clear() {
     loners.clear();
     drawings.clear();
     glyphs.clear();
-    pixelsHeld = 0;
+    pixelsHeld = pixelsInFirstFrame = 0;
 }

@@ -44,6 +44,7 @@ private:
     std::deque<Page> pages;
     std::deque<GpuName> loners;  // rasters too large to share a page
     size_t pixelsHeld = 0;
+    size_t pixelsInFirstFrame = 0;  // after the last clearing
     std::unordered_map<uint64_t, Region> drawings;
     std::unordered_map<uint64_t, Region> glyphs;
 };
