@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "shell/menu/main_all.h"
 #include "tests/support/test_app.h"
 
 namespace bench {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kFillSamples = 200;
 constexpr int kTours = 20;
-constexpr float kLookRound = 1;  // seconds in each game on a tour
+constexpr float kLookRound = 3;  // seconds in each game on a tour
 constexpr double kMegabyte = 1 << 20;
 
 struct FrameLog {
@@ -63,9 +64,13 @@ double MemoryOfBareContext() {
 void Visit(TestApp& app, const GameRun& run) {
     app.Enter(run.tile);
     app.Draw();
-    app.Wait(kLookRound);
+    PlayerEntry::For(app.Scene()) ? app.Autoplay(kLookRound) : app.Wait(kLookRound);
     app.Draw();
-    app.ReturnToHub();
+    app.Release();
+    app.CloseAnyAd();
+    // Not every game shows its back button during play.
+    Node::Create("Leave").Add<shell::MainAll>().BackMM();
+    app.GoToMenu();
     app.Draw();
 }
 
