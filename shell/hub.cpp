@@ -63,6 +63,8 @@ void ResetEngineSettings() {
     Input::SetMultiTouch(true);
     Time::SetScale(1);
     Audio::SetListenerVolume(1);
+    Physics2D::ResetLayers();
+    Physics3D::ResetLayers();
 }
 
 }  // namespace shell

@@ -89,6 +89,10 @@ public:
     Ref<Node> _ListGame;  // child i opens entry i, and its first child launches that app
     Ref<Node> videoOffer;
     Ref<ui::Text> _warning;
+    // For such a scene's own use.
+    Ref<Node> FBShare;
+    Ref<Node> selected;
+    bool _IsIOS = false;
 
     void DispatchTouch(const Node* touched);
     /// Launches the entry's app if it is installed.

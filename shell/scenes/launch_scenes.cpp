@@ -45,7 +45,7 @@ void BuildLaunchScene() {
     BuildServices();
 
     Node& canvas = HubCanvas();
-    Emblem(canvas, At(540, 450), 380).node().Add<kit::Pulse>().amount = 0.02f;
+    Emblem(canvas, At(540, 430), 380).node().Add<kit::Pulse>().amount = 0.02f;
     Wordmark(canvas, At(540, 730));
     kit::Body(canvas, "Eight little games, one finger", At(540, 840), kit::kMist);
 

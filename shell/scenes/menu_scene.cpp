@@ -12,7 +12,7 @@ using kit::At;
 
 constexpr Vec2 kCardSize{490, 235};
 constexpr float kCardGap = 20;
-constexpr float kCardTitleSize = 52;
+constexpr float kCardTitleSize = 48;
 constexpr Vec2 kPillPlace{240, 140};
 constexpr Vec2 kPillSize{232, 128};
 constexpr int kNoGame = -1;
@@ -40,6 +40,14 @@ constexpr int kPills[] = {
     MainAll::_PlaySolute,  MainAll::_PlayHole,
     MainAll::_Play2048,    MainAll::_PlayBlockColoring,
 };
+
+/// On a taller screen, keeps a widget half-way between the cards and the edge that it is nearer to.
+void Spread(const Component& widget) {
+    ui::Frame& frame = ui::FrameOf(widget);
+    const Vec2 position = frame.AnchoredPosition();
+    const float shift = Sign(position.y) / 4;
+    frame.SetAnchor({0.5f, 0.5f + shift}).SetAnchoredPosition(position - Vec2{0, shift * kit::kCanvasSize.y});
+}
 
 Node& EntryButton(Node& canvas, MainAll& menu, const CatalogEntry& entry, Vec2 position, Vec2 size) {
     auto& button = ui::Add<ui::Button>(canvas, entry.button, position, size);
@@ -76,7 +84,8 @@ ui::Button& RowButton(Node& canvas, int place, kit::Icon icon, std::string_view 
     constexpr float kPitch = 168;
     ui::Button& button = kit::IconButton(canvas, icon, At(120 + kPitch * static_cast<float>(place), 1640), kWhite, 100);
     kit::Label(button.node(), caption, {0, -76}, kit::kSmallSize, kit::kPaper);
-    return Clicking(kit::Pin(button, kit::Edge::Bottom));
+    Spread(button);
+    return Clicking(button);
 }
 
 void BuildButtonRow(Node& canvas, MainAll& menu) {
@@ -96,8 +105,8 @@ void BuildButtonRow(Node& canvas, MainAll& menu) {
 void BuildMenuScene() {
     Node& canvas = HubCanvas();
     auto& menu = canvas.Add<MainAll>();
-    Emblem(canvas, At(150, 122), 150);
-    Wordmark(canvas, At(245, 128)).SetAlign(Align::Left);
+    Spread(Emblem(canvas, At(138, 122), 150));
+    Spread(Wordmark(canvas, At(236, 128)).SetAlign(Align::Left));
     BuildCards(canvas, menu);
     BuildPills(canvas, menu);
     BuildButtonRow(canvas, menu);

@@ -41,9 +41,10 @@ void BuildNativePanel(Node& canvas) {
     panel.appIcon = ui::AddImage(card, "Icon", {}, {-355, -235}, Vec2(130)).node();
     panel.headlines = AdText(card, {-268, -205}, 440, kit::kBodySize, kit::kInk);
     panel.starRating = BuildStarPictures(card, {-156, -266});
-    panel.store = AdText(card, {-22, -266}, 200, kit::kSmallSize, kit::kSlate);
-    panel.bodyText = AdText(card, {-268, -266}, 440, kit::kSmallSize, kit::kSlate);
-    panel.buttonText = kit::Pill(card, "", {305, -235}, {230, 96}, kit::kCloud).SetMarkup(false).node();
+    panel.store = AdText(card, {-32, -266}, 236, kit::kSmallSize, kit::kSlate);
+    panel.bodyText = AdText(card, {-268, -272}, 440, kit::kSmallSize, kit::kSlate);
+    ui::FrameOf(panel.bodyText->Need<ui::Text>().Wrap(440)).SetHeight(84);
+    panel.buttonText = kit::Pill(card, "", {325, -235}, {190, 88}, kit::kCloud).SetMarkup(false).node();
 }
 
 }  // namespace

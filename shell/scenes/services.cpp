@@ -39,13 +39,20 @@ ui::Button& Slot(Node& layer, Rect place, Sprite frame, Color color) {
     return Clicking(slot);
 }
 
+/// A name from the list is shown as it comes; a long one takes two smaller lines.
+void SlotName(Node& slot, std::string_view text, float y, Vec2 room) {
+    ui::Text& name = kit::Label(slot, text, {0, y}, kit::kSmallSize).SetMarkup(false).Wrap(room.x).ShrinkToFit(room.x);
+    name.Style().lineSpacing = 0.85f;
+    ui::FrameOf(name).SetHeight(room.y);
+}
+
 /// A slot that lies over the games: unseen, and no obstacle, until the list gives it an icon.
 Node& GameSlot(Node& layer, MyAds& ads, Rect place, kit::Edge edge) {
     ui::Button& button = Slot(layer, place, Sprite::RoundedRect(28), kit::kPaper);
     button.pressedScale = 0.94f;
     Node& slot = button.OnClick("ClickMyads", ads, &MyAds::ClickMyads).node();
-    kit::Picture(slot, kit::Prize::Gift, {0, 20}, 122);
-    kit::Label(slot, "Ad", {0, -66}, kit::kSmallSize).SetMarkup(false).ShrinkToFit(138);
+    kit::Picture(slot, kit::Prize::Gift, {0, 24}, 114);
+    SlotName(slot, "Ad", -63, {134, 54});
     slot.Add<ui::Group>().SetShown(false);
     return kit::Pin(slot, edge);
 }
@@ -57,7 +64,7 @@ Node& MenuSlot(Node& layer, MyAds& ads) {
     button.pressedScale = 0.94f;
     Node& slot = button.OnClick("ClickMyads", ads, &MyAds::ClickMyads).node();
     kit::Picture(slot, kit::Prize::Gift, {0, 22}, 64);
-    kit::Label(slot, "More games", {0, -32}, kit::kSmallSize).SetMarkup(false).ShrinkToFit(210);
+    SlotName(slot, "More games", -34, {206, 48});
     return slot;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class HUDFps : public Component {
 /// A marker without behaviour.
 class ShowFPS_OnGUI : public Component {};
 
-/// A form for trying out analytics input. It reads and clears its fields, and sends nothing.
+/// A form for trying out analytics input. It only checks and clears its fields, and sends nothing.
 class InfoHold : public Component {
 public:
     // Nodes with an input field.
@@ -93,6 +94,8 @@ struct TouchCreator {
 };
 
 struct InputHelper {
+    static inline std::optional<TouchCreator> lastFakeTouch;
+
     /// A copy of this frame's touches.
     static std::vector<Touch> GetTouches() { return {Input::Touches().begin(), Input::Touches().end()}; }
 };

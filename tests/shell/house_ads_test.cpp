@@ -176,10 +176,8 @@ TEST_F(HouseAds, AServerThatNeverAnswersIsGivenUpAndAskedAgain) {
 }
 
 TEST_F(HouseAds, BadIconsAreNeverShownAndLateOnesAreRetried) {
-    const std::string localPicture =
-        "file://" + std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/fixtures/red.png";
-    server.SetList(server.Record("red", "0", server.Url("/text")) + server.Record("green", "0", localPicture) +
-                   server.Record("blue"));
+    server.SetList(server.Record("red", "0", server.Url("/text")) +
+                   server.Record("green", "0", ListServer::FileUrl("green")) + server.Record("blue"));
     server.SetServesIcons(false);
     HouseHub hub(server.Url("/list"));
     hub.Load();

@@ -51,6 +51,10 @@ std::string ListServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(state->port) + path;
 }
 
+std::string ListServer::FileUrl(const std::string& name) {
+    return "file://" FIXTURES "/" + name + ".png";
+}
+
 std::string ListServer::Record(const std::string& name, const std::string& bonus, const std::string& icon) const {
     return "*\n," + name + "_key,The " + name + " app,https://example.org/" + name + ",org.example." + name + "," +
            bonus + ", " + (icon.empty() ? Url("/icon/" + name + "=s144") : icon) + " , About it\n";

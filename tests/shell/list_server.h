@@ -11,6 +11,8 @@ public:
     ~ListServer();
 
     std::string Url(const std::string& path) const;
+    /// The "file:" address of one of the pictures.
+    static std::string FileUrl(const std::string& name);
     /// A well-formed record of the app "red", "green" or "blue", by default with the icon of that name.
     std::string Record(const std::string& name, const std::string& bonus = "60", const std::string& icon = {}) const;
 

@@ -135,6 +135,14 @@ TEST(Return, UndoesWhatAGameChangedAndWaitsThreeSeconds) {
     EXPECT_THAT(TestHub::Slots(), ElementsAre(MyAds::_SHOW_MIDLE_MAIN));
 }
 
+TEST(Return, AFaultInTheCleanUpDoesNotBarTheWay) {
+    TestHub hub({}, {{MainAll::_PlayHole, {.cleanUp = [] { Ref<Node>()->Destroy(); }}}});
+    hub.Play("PlayHole");
+    hub.GoBack();
+    EXPECT_EQ(hub.Scene(), "MainMenuGame");
+    EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
 TEST(Return, WorksFromAButtonThatHidesWithItsTap) {
     const auto buildGame = [] {
         Node& canvas = ui::Canvas::Overlay(Node::Create("Canvas")).node();
