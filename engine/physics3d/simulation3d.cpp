@@ -8,8 +8,6 @@ namespace {
 
 /// A contact that has begun lasts until the gap is wider than this, so that rocking at rest does not end it.
 constexpr float kRestingGap = 0.01f;
-/// A fast body is stopped this far into a surface, where the next step finds the contact.
-constexpr float kBite = 0.002f;
 /// A move shorter than this cannot go deep enough to matter.
 constexpr float kShortestCheckedMove = 0.01f;
 
@@ -51,7 +49,8 @@ void Simulation3D::Solve(float step) {
     }
 }
 
-// Bullet's own continuous collision takes every body for a sphere.
+// Stops a fast body just inside the surface, where the next step finds the contact. Bullet's own continuous collision
+// takes every body for a sphere.
 void Simulation3D::StopAtSurfaces(BodyState& body, Vec3 move) {
     const float length = glm::length(move);
     if (length < kShortestCheckedMove) return;
@@ -68,7 +67,7 @@ void Simulation3D::StopAtSurfaces(BodyState& body, Vec3 move) {
             mover.pose.position -= move;
             const std::optional<Impact> impact = Cast(mover, direction, allowed, Volume::InWorld(*other));
             const float closing = impact ? -glm::dot(direction, impact->normal) : 0;
-            if (closing > 0) allowed = std::min(allowed, impact->distance + kBite / closing);
+            if (closing > 0) allowed = std::min(allowed, impact->distance + kSlop / closing);
         }
     }
     if (allowed == length) return;

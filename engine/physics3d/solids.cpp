@@ -18,10 +18,19 @@ std::pair<const Solids::Part&, const Solids::Part&> PartsOf(const btPersistentMa
 
 SolidWorld::SolidWorld(const LayerMatrix& layers, PairTable& pairs) : layers(layers), pairs(pairs) {
     dynamics.setGravity({0, 0, 0});  // each body is given its own share as a force
+    // A hull or cylinder that lands flat would get one point a step and be thrown over. Spheres must keep their one.
+    severalPoints.m_numPerturbationIterations = 4;
+    for (const int flatSided : {CONVEX_HULL_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE}) {
+        for (const int other : {CONVEX_HULL_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE}) {
+            dispatcher.registerCollisionCreateFunc(flatSided, other, &severalPoints);
+            dispatcher.registerCollisionCreateFunc(other, flatSided, &severalPoints);
+        }
+    }
     btContactSolverInfo& info = dynamics.getSolverInfo();
     info.m_restitutionVelocityThreshold = kSlowestBounce;
-    // Being pushed out of a surface gives no velocity, or a body without gravity would drift away from it.
-    info.m_splitImpulsePenetrationThreshold = 0;
+    info.m_linearSlop = kSlop;
+    // From deeper than this a body is pushed out without gaining speed. Much less, and stacks fall over.
+    info.m_splitImpulsePenetrationThreshold = -0.01f;
 }
 
 void SolidWorld::Step(float step) {

@@ -1,6 +1,8 @@
 #pragma once
 
 // Private to this module: it shows the library.
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/simulation.h"
@@ -8,7 +10,10 @@
 
 namespace physics {
 
-/// Bullet's world, taught our layers and materials.
+/// How deep solids rest in each other without being pushed apart.
+inline constexpr float kSlop = 0.001f;
+
+/// Bullet's world, with our layers and our mixing of materials.
 class SolidWorld {
 public:
     SolidWorld(const LayerMatrix& layers, PairTable& pairs);
@@ -40,6 +45,8 @@ private:
 
     const LayerMatrix& layers;
     PairTable& pairs;
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    btConvexConvexAlgorithm::CreateFunc severalPoints{&depthSolver};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

@@ -6,6 +6,8 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <numeric>
+
 namespace physics {
 namespace {
 
@@ -38,6 +40,10 @@ Volume::Volume(const ColliderState& collider) {
         return;
     }
     if (geometry.kind == Shape::Kind::Hull) {
+        // The mean of the points stands for the centre of mass.
+        const Vec3 mean = std::accumulate(geometry.points.begin(), geometry.points.end(), Vec3{}) /
+                          static_cast<float>(geometry.points.size());
+        inBody.position = TransformPoint(toBody, geometry.center + mean);
         auto hull = std::make_unique<btConvexHullShape>();
         hull->setMargin(0);
         for (const Vec3 point : geometry.points) {
