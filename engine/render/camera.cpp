@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ Camera* Camera::Main() {
         if (!first && !camera->target) first = camera.Get();
     }
     // While a scene wakes, its camera may be later in the building order than whoever asks.
-    if (Node* tagged = first ? nullptr : Node::FindWithTag("MainCamera")) return tagged->Get<Camera>();
+    if (first && !World::Current().SceneIsFresh()) return first;
+    if (Node* tagged = Node::FindWithTag("MainCamera"); tagged && tagged->Get<Camera>()) return tagged->Get<Camera>();
     return first ? first : Node::FindComponent<Camera>();
 }
 
