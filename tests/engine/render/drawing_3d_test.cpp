@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -101,3 +103,44 @@ TEST_F(Drawing3D, MultisamplingSmoothsEdgesUnlessSwitchedOff) {
 }
 
 }  // namespace
+
+// Every maker in one warm, shadowed scene. With ARCADE_PICTURES set to a folder, the picture is kept there to be looked
+// at.
+TEST_F(Drawing3D, EveryShapeIsLitFromItsSideAndCastsAShadow) {
+    camera.node().SetPosition({0, 7, -9}).LookAt({0, 0.8f, 0});
+    camera.background = Color::Hex(0xBFE3FF);
+    camera.backgroundBottom = Color::Hex(0xFFF8EE);
+    Node::Create("Sun").SetEuler({50, -30, 0}).Add<DirectionalLight>();
+    const Shape star = Shape::Extrude(outline::Star(5, 0.6f, 0.3f), 0.3f, 0.05f);
+    const Shape vase = Shape::Lathe({{0, 0}, {0.35f, 0}, {0.5f, 0.4f}, {0.25f, 0.9f}, {0.3f, 1.1f}, {0, 1.1f}});
+    const Shape table = Shape::Box({1.2f, 0.12f, 0.8f}, 0.04f).At({0, 0.7f, 0}) +
+                        Shape::Cylinder(0.06f, 0.7f).At({0.5f, 0.35f, 0.3f}).MirroredX().MirroredZ();
+    const std::vector<std::pair<Shape, Color>> pieces = {
+        {Shape::Box({1, 1, 1}, 0.15f, 3).At({0, 0.5f, 0}), Color::Hex(0xFF6B6B)},
+        {Shape::Sphere(0.55f).At({0, 0.55f, 0}), Color::Hex(0x4DA8FF)},
+        {Shape::Cylinder(0.5f, 1, 0.08f).At({0, 0.5f, 0}), Color::Hex(0x2EC4A6)},
+        {vase, Color::Hex(0x8C6BFF)},
+        {star.Turned({0, 0, 0}).At({0, 0.6f, 0}), Color::Hex(0xFFC93C)},
+        {table, Color::Hex(0xC98B5E)},
+    };
+    std::vector<MeshRenderer*> shown;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Vec3 place{(static_cast<float>(i % 3) - 1) * 2.2f, 0, static_cast<float>(i / 3) * 2.2f - 0.8f};
+        shown.push_back(
+            &Node::Create("Piece", place).Add<MeshRenderer>(pieces[i].first.ToMesh(), Material::Lit(pieces[i].second)));
+    }
+    Draw(2);
+    if (const char* folder = std::getenv("ARCADE_PICTURES")) frame.SavePng(std::string(folder) + "/shapes.png");
+
+    const Color open = At({-3.3f, 0, -2.5f});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Vec3 place = shown[i]->node().Position();
+        // Each piece stands where it was put, and its top catches the light.
+        const Color top = At(place + Vec3{0, i == 5 ? 0.76f : 1.0f, 0});
+        EXPECT_GT(top.r + top.g + top.b, 0.3f) << i;
+        EXPECT_FALSE(Shows(place + Vec3{0, 0.5f, 0}, open)) << "piece " << i << " does not show";
+    }
+    // The shadow falls away from the sun, onto the floor beside the box.
+    const Color shade = At(shown[0]->node().Position() + Vec3{-0.75f, 0, 0.2f});
+    EXPECT_LT(shade.r + shade.g + shade.b, open.r + open.g + open.b - 0.1f);
+}
