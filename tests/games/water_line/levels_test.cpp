@@ -1,0 +1,51 @@
+#include "games/water_line/data/data_module.h"
+#include "games/water_line/data/level_data_module.h"
+#include "tests/games/water_line/play_helpers.h"
+
+namespace water_line {
+namespace {
+
+using namespace water_line::testing;
+
+// Out of the way of every level: water that a stroke here meets has missed the glass already.
+const std::vector<Vec2> kCornerStroke{{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}};
+constexpr float kLevelPatience = 40;
+
+class EveryLevel : public ::testing::TestWithParam<uint64_t> {};
+
+// Each level is first lost with a short stroke in a corner, then won, with three crowns, by drawing its hint.
+TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
+    TestApp app({.seed = GetParam()});
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnStartGame");
+    const int levels = static_cast<int>(Module<LevelDataModule>().list.size());
+    ASSERT_EQ(levels, 30);
+
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        const std::string number = std::to_string(level);
+        WaitForDrawing(app);
+        ASSERT_EQ(Module<LevelDataModule>().NowSelectLevel(), level);
+
+        DrawStroke(app, kCornerStroke);
+        app.WaitUntil(
+            "the loss", [&] { return CountEvents("Level", "Lose", number) == 1; }, kLevelPatience);
+        EXPECT_FALSE(app.Store().HasKey(fmt::format("Level_{}_SucceedNum", level)));
+
+        WaitForDrawing(app);
+        const std::vector<Vec2> hint = HintOfThisLevel();
+        ASSERT_GE(hint.size(), 2);
+        DrawStroke(app, hint);
+        app.WaitForButton("btnNextLevel", kLevelPatience);
+        EXPECT_EQ(app.Store().GetInt(fmt::format("LevelCrownCount_{}_", level)), 3);
+        EXPECT_EQ(CountEvents("Level", "Lose", number), 1) << "the hint lost once before it won";
+        app.Tap("btnNextLevel");
+    }
+    EXPECT_EQ(app.Store().GetInt("UnlockLevelStarNum"), 3 * levels);
+    EXPECT_TRUE(app.Sees("The new level will be released soon!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryLevel, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace water_line

@@ -1,0 +1,40 @@
+#include "tests/games/water_line/play_helpers.h"
+
+#include "engine/services/analytics.h"
+#include "games/water_line/data/json_records.h"
+#include "games/water_line/level/map_element.h"
+#include "games/water_line/play/draw_line_manager.h"
+#include "games/water_line/play/game_control.h"
+
+namespace water_line::testing {
+
+void WaitForDrawing(TestApp& app) {
+    app.WaitUntil("a level that waits for a stroke", [&] {
+        app.CloseAnyAd();
+        if (app.CanTap("CloseRate")) app.Tap("CloseRate");
+        const auto* game = Node::FindComponent<GameControl>();
+        return game && game->gameSte == GameState::Start && app.CanTap("BtnRestart");
+    });
+}
+
+void DrawStroke(TestApp& app, const std::vector<Vec2>& points) {
+    // A stroke begins at the first move, so the press may sit beside it.
+    app.Press(DrawLineManager::DrawingToScreen(points.front()) + Vec2{0, 2});
+    for (const Vec2 point : points) app.Move(DrawLineManager::DrawingToScreen(point));
+    app.Release();
+}
+
+std::vector<Vec2> HintOfThisLevel() {
+    auto hint = JsonControl::Instance().GetLinePrompt(MapControl::MapID());
+    return hint && !hint->Data().empty() ? hint->Data().front() : std::vector<Vec2>{};
+}
+
+int CountEvents(const std::string& category, const std::string& action, const std::string& label) {
+    int count = 0;
+    for (const AnalyticsEvent& event : Analytics::Events()) {
+        count += event.name == category && event.parameter == action && event.value == label;
+    }
+    return count;
+}
+
+}  // namespace water_line::testing
