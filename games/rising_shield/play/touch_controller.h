@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace rising_shield {
+
+/// Moves the shield by as much as the finger moves, wherever the finger goes down. The shield is a body, so it bats
+/// obstacles away by collision.
+class TouchController : public Component {
+public:
+    static constexpr float kCatchUp = 0.8f;  // the share of the way to the target that the shield covers in a frame
+
+    static inline Ref<TouchController> instance;
+
+    Vec3 lastpos;
+    Vec3 newpos;
+    Vec3 offset;  // from the finger to the shield; z is 0
+
+    void start() {}
+    void calculateTouch();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    /// Screen pixels: where the finger was last held down.
+    Vec2 lastTouch;
+};
+
+}  // namespace rising_shield

@@ -1,0 +1,245 @@
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scenes.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/input_field.h"
+#include "games/rising_shield/play/background_controller.h"
+#include "games/rising_shield/play/movements.h"
+#include "games/rising_shield/play/player_controller.h"
+#include "games/rising_shield/play/rise_game_controller.h"
+#include "games/rising_shield/play/score_controller.h"
+#include "games/rising_shield/play/spawner.h"
+#include "games/rising_shield/play/touch_controller.h"
+#include "games/rising_shield/scenes/scenes.h"
+#include "games/rising_shield/ui/game_ui_controller.h"
+#include "games/rising_shield/ui/iphone_x_scaler.h"
+#include "games/rising_shield/ui/vaulto_sound_manager.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+
+namespace rising_shield {
+namespace {
+
+constexpr float kCanvasPerUnit = kit::kCanvasSize.x / RiseGameController::kViewWidth;  // 144
+constexpr Vec2 kPlayerPlace{0, -3.5f};
+constexpr Vec2 kShieldPlace{0, -0.5f};
+constexpr float kPlayerRadius = 0.45f;
+constexpr float kShieldRadius = 0.35f;
+constexpr int kShards = 10;
+constexpr float kShardRing = 0.25f;
+constexpr float kMusicVolume = 0.5f;
+constexpr Color kHillNear = Color::Hex(0x2F8FC0);
+constexpr Color kHillFar = Color::Hex(0x64BCE3);
+
+/// Where a world point of the playfield lies on the canvas, from its centre.
+Vec2 OnCanvas(Vec2 world) {
+    return world * kCanvasPerUnit;
+}
+
+Spawner& BuildWorld(RiseGameController& game) {
+    Physics2D::ResetLayers();
+    Physics2D::SetLayersMeet(kShieldLayer, kPlayerLayer, false);
+    Physics2D::SetGravity({0, -9.81f});
+
+    Camera& camera = Camera::Orthographic("Main Camera", 6.667f, kFirstLevelColor, {0, 0, -10});
+    camera.node().SetTag("MainCamera");
+
+    // The backdrop of a fresh run, in level 0's colour, with hills at the foot.
+    Node& background = Node::Create("Background");
+    background.Add<BackgroundController>().backgroundKastel = Templates::Original("rising_shield/backgroundKastel");
+    Node& start = background.AddChild("StartBackground", {0, 0.05f, 0});
+    start.Add<SpriteRenderer>(Art("gradient"), Vec2{12, 18.1f}, kFirstLevelColor, kStartBackOrder);
+    start.AddChild("HillsFar", {1.2f, -6.6f, 0})
+        .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 1);
+    start.AddChild("HillsNear", {-0.8f, -7.6f, 0})
+        .Add<SpriteRenderer>(Art("hills"), Vec2{14, 3.4f}, kHillNear, kStartBackOrder + 2)
+        .style.flipX = true;
+    game.startBackground = start;
+
+    auto& spawner = Node::Create("Spawner", {0, kSpawnHeight, 0}).Add<Spawner>();
+    for (int i = 0; i < kLevelCount; ++i) spawner.levels.emplace_back(Templates::Original(LevelPath(i)));
+
+    Node& flash = Node::Create("Flash", {0, 0, -1});
+    flash.Add<SpriteRenderer>(Sprite(), Vec2{12, 20}, kWhite.WithAlpha(0.8f), kFlashOrder);
+    flash.SetActive(false);
+
+    Node& player = Node::Create("Player", WithZ(kPlayerPlace));
+    player.SetLayer(kPlayerLayer);
+    player.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(2.2f), kWhite.WithAlpha(0.35f), kPlayerOrder - 1);
+    player.Add<SpriteRenderer>(Art("lantern"), Vec2{0.9f, 1.35f}, kWhite, kPlayerOrder).pivot = {0.5f, 0.667f};
+    player.Add<CircleCollider2D>(kPlayerRadius);
+    player.Add<PlayerController>().flash = flash;
+    Node& shards = player.AddChild("Sharpnels");
+    for (int i = 0; i < kShards; ++i) {
+        const float angle = 360.0f * i / kShards;
+        const Vec2 at = Vec2{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))} * kShardRing;
+        Node& shard = shards.AddChild(fmt::format("Shard{}", i), WithZ(at));
+        shard.SetLocalEuler({0, 0, angle});
+        shard.Add<SpriteRenderer>(Art("shard"), Vec2{0.28f, 0.2f}, kWhite, kPlayerOrder);
+        shard.Add<Body2D>().SetMass(0.1f).SetGravityScale(1).SetInterpolated();
+    }
+    shards.SetActive(false);
+    game.player = player;
+
+    Node& shield = Node::Create("Shield", WithZ(kShieldPlace));
+    shield.SetLayer(kShieldLayer);
+    shield.Add<SpriteRenderer>(Art("ring"), Vec2(2 * kShieldRadius + 0.1f), kWhite.WithAlpha(0), kShieldOrder);
+    shield.Add<Body2D>()
+        .SetMass(20)
+        .SetGravityScale(0)
+        .SetDrag(0)
+        .SetAngularDrag(0)
+        .SetFixedRotation()
+        .SetContinuous()
+        .SetInterpolated();
+    shield.Add<CircleCollider2D>(kShieldRadius);
+    shield.Add<TouchController>();
+    game.touch = shield;
+    return spawner;
+}
+
+void Hide(Renderer& part) {
+    part.SetAlpha(0);
+}
+
+void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
+    Node& top = ui::AddPanel(ui, "TopContainer", kit::At(540, 130), {1080, 200});
+    kit::Pin(top, kit::Edge::Top);
+
+    Node& level = ui::AddPanel(top, "Level", {-330, 30}, {260, 160});
+    ui::Text& lvl = kit::Outlined(level, "0 /25", {0, 0}, 60);
+    lvl.node().SetName("LVL");
+    ui::AddImage(level, "Line", Sprite::RoundedRect(4), {0, -44}, {130, 6}, kit::kPaper);
+    kit::Outlined(level, "LEVEL", {0, -80}, kit::kSmallSize).node().SetName("Level");
+
+    Node& distance = ui::AddPanel(top, "ScoreObject", {0, 30}, {320, 180});
+    kit::Outlined(distance, "0", {0, 10}, 96).node().SetName("Score");
+    ui::AddImage(distance, "Line", Sprite::RoundedRect(4), {0, -52}, {150, 6}, kit::kPaper);
+    kit::Outlined(distance, "DISTANCE", {0, -88}, kit::kSmallSize).node().SetName("Distance");
+
+    for (Node* group : {&level, &distance}) {
+        for (Node* child : group->Children()) Hide(*child->Get<Renderer>());
+    }
+    score.levelObject = level;
+    score.scoreObject = distance;
+    score.levelText = lvl;
+    spawner.levelText = lvl;
+}
+
+void BuildRestartPanel(Node& ui, GameUIController& menu) {
+    Node& panel = ui::AddPanel(ui, "Restart");
+    kit::Outlined(panel, "GAME OVER", {0, 420}, kit::kHeadingSize).node().SetName("GameOver");
+    menu.bigScore = kit::Outlined(panel, "0", {0, 270}, 180);
+    menu.bigScore->node().SetName("BigScore");
+
+    const auto column = [&panel](std::string name, float x, std::string_view value, std::string_view caption,
+                                 std::string valueName, std::string captionName) {
+        Node& group = ui::AddPanel(panel, std::move(name), {x, 110}, {300, 170});
+        kit::Outlined(group, value, {0, 10}, 64).node().SetName(std::move(valueName));
+        ui::AddImage(group, "Line", Sprite::RoundedRect(4), {0, -38}, {130, 6}, kit::kPaper);
+        kit::Outlined(group, caption, {0, -74}, kit::kSmallSize).node().SetName(std::move(captionName));
+    };
+    column("Level", -300, "0 /25", "LEVEL", "LVL", "Level");
+    column("Score", 300, "#0", "ATTEMPT", "Score", "Attempt");
+
+    ui::Image& trophy = kit::Picture(panel, kit::Prize::Trophy, {0, 130}, 96);
+    trophy.node().SetName("Trophy");
+    kit::Outlined(trophy.node(), "0", {0, -110}, 64).node().SetName("Best");
+    menu.restart = panel;
+}
+
+void BuildContinuePanel(Node& canvas, GameUIController& menu) {
+    Node& card = kit::Modal(canvas, "Contiune", {820, 760});
+    kit::Heading(card, "KEEP GOING?", {0, 250});
+    kit::Body(card, "Watch a short video and carry on from this level.", {0, 130}, kit::kSlate);
+    // Where the shield starts: the continued run's shield goes to this last touch.
+    kit::VideoButton(card, "CONTINUE", OnCanvas(kShieldPlace))
+        .OnClick("rewardedClicked", menu, &GameUIController::rewardedClicked);
+    kit::TextButton(card, "NO THANKS", {0, -270}).OnClick("openMenu", menu, &GameUIController::openMenu);
+    kit::ModalOf(card).SetActive(false);
+    menu.contiune = kit::ModalOf(card);
+}
+
+void BuildDebugPanel(Node& canvas, GameUIController& menu) {
+    Node& card = kit::Modal(canvas, "Debug", {820, 600});
+    kit::Heading(card, "PLAY LEVEL", {0, 200});
+    Node& fieldNode = ui::AddPanel(card, "InputField", {0, 40}, {500, 130});
+    kit::Plate(fieldNode, "Well", {}, {500, 130}, kit::kCloud);
+    auto& field = fieldNode.Add<ui::InputField>();
+    field.label = kit::Label(fieldNode, "", {-220, 0}, kit::kBodySize);
+    kit::PrimaryButton(card, "PLAY", {0, -180}, {400, 150})
+        .OnClick("openTutorial", menu, &GameUIController::openTutorial);
+    kit::ModalOf(card).SetActive(false);
+    menu.debug = kit::ModalOf(card);
+}
+
+void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner) {
+    Node& canvas = kit::Canvas("Canvas");
+    game.canvas = canvas;
+    auto& menu = Node::Create("GameUIController").Add<GameUIController>();
+
+    Node& ui = ui::AddPanel(canvas, "UI");
+    BuildHud(ui, score, spawner);
+    BuildRestartPanel(ui, menu);
+
+    ui::Text& logo = kit::Outlined(ui, "RISING SHIELD", kit::At(540, 330), kit::kTitleSize);
+    logo.node().SetName("Logo");
+    kit::Pin(logo);
+    menu.logo = logo.node();
+    ui::Text& subtitle = kit::Outlined(ui, "GUARD THE LANTERN", kit::At(540, 450), kit::kBodySize);
+    subtitle.node().SetName("LogoUI");
+    kit::Pin(subtitle);
+    menu.logoUI = subtitle.node();
+
+    // One graphic, so that its fade is all of it; it sits where the shield starts.
+    ui::Text& prompt = kit::Outlined(ui, "TAP TO START", OnCanvas(kShieldPlace), 64);
+    prompt.node().Add<kit::Pulse>();
+    auto& startButton = prompt.node().Add<ui::Button>();
+    ui::FrameOf(prompt).SetSize({620, 170});
+    startButton.OnClick("onStartClicked", game, &RiseGameController::onStartClicked);
+    game.startButton = prompt.node();
+    menu.startButton = prompt.node();
+
+    ui::Image& hand = kit::Picture(ui, kit::Prize::Finger, OnCanvas(kShieldPlace) + Vec2{40, -200}, 120);
+    hand.node().SetName("Ping");
+    Tween::LocalMoveX(hand.node(), ui::FrameOf(hand).AnchoredPosition().x + 140, 0.9f)
+        .Forever(Loop::Yoyo)
+        .SetEase(Ease::InOutSine)
+        .Unscaled();
+    game.ping = hand.node();
+
+    auto& music = ui::Add<ui::Button>(ui, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));
+    ui::Paint(music.node(), Art("note")).takesPointers = true;
+    music.pressedScale = 0.94f;
+    music.OnClick("toggleMusic", menu, &GameUIController::toggleMusic);
+    kit::Pin(music.node(), kit::Edge::Bottom);
+    menu.musicButton = music.node();
+
+    auto& leaderboard = kit::IconButton(ui, kit::Icon::Trophy, kit::At(970, 1660));
+    leaderboard.node().SetName("Leaderboard").SetActive(false);
+    menu.leaderboardButton = leaderboard.node();
+
+    menu._BTBackMM = shell::AddBackButton(ui).node();
+
+    ui.Add<IphoneXScaler>();
+    BuildContinuePanel(canvas, menu);
+    BuildDebugPanel(canvas, menu);
+}
+
+}  // namespace
+
+void BuildRiseGame() {
+    Node::Create("Movements").Add<Movements>();
+    auto& game = Node::Create("RiseGameController").Add<RiseGameController>();
+    Node& musicNode = Node::Create("Music");
+    musicNode.Add<AudioSource>(AudioClip("rising_shield/sounds/theme"), kMusicVolume).SetLoop(true);
+    musicNode.Add<VaultoSoundManager>();
+
+    Spawner& spawner = BuildWorld(game);
+    auto& score = Node::Create("ScoreController").Add<ScoreController>();
+    BuildUi(game, score, spawner);
+}
+
+}  // namespace rising_shield

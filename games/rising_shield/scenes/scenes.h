@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/render/sprite.h"
+
+namespace rising_shield {
+
+inline constexpr int kLevelCount = 26;
+inline constexpr float kSpawnHeight = 23.7f;
+inline constexpr Color kFirstLevelColor = Color::Hex(0x3FA9D8);
+inline constexpr Color kObstacleColor = Color::Hex(0x1F2544);  // navy reads on every colour of the palette
+
+// Physics layers of this game.
+inline constexpr int kShieldLayer = 20;
+inline constexpr int kPlayerLayer = 21;
+
+// Sorting orders of the playfield.
+inline constexpr int kStartBackOrder = -30;
+inline constexpr int kLevelBackOrder = -20;
+inline constexpr int kObstacleOrder = 0;
+inline constexpr int kShieldOrder = 10;
+inline constexpr int kPlayerOrder = 12;
+inline constexpr int kFlashOrder = 100;
+
+/// "rising_shield/levels/level07".
+std::string LevelPath(int index);
+/// A drawing of this game.
+Sprite Art(std::string_view name);
+
+void RegisterTemplates();
+void BuildRiseGame();
+
+}  // namespace rising_shield

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "games/rising_shield/play/rise_game_controller.h"
+#include "games/rising_shield/play/score_controller.h"
+#include "games/rising_shield/play/spawner.h"
+#include "games/rising_shield/play/touch_controller.h"
+#include "tests/support/test_app.h"
+
+namespace rising_shield {
+namespace {
+
+/// Parks the shield in the bottom right corner at once, out of the way of level 0's first ball.
+class Careless final : public AutoPlayer {
+public:
+    void Step(Hand& hand) override {
+        Camera* camera = Camera::Main();
+        if (!RiseGameController::running || !TouchController::instance || !camera) {
+            if (hand.IsDown()) hand.Release();
+            return;
+        }
+        if (!hand.IsDown()) {
+            hand.Press(XY(camera->WorldToScreen(TouchController::instance->node().Position())));
+        } else {
+            hand.Move(XY(camera->WorldToScreen({3.3f, -5, 0})));
+        }
+    }
+};
+
+bool Dying() {
+    return Time::Scale() == 0.2f;
+}
+
+TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBack) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    EXPECT_EQ(app.Scene(), "RiseGame");
+    EXPECT_TRUE(app.Sees("TAP TO START"));
+    EXPECT_TRUE(app.CanTap("BackMM"));
+
+    app.SetPlayer(std::make_unique<Careless>());
+    app.Tap("onStartClicked");
+    app.WaitUntil("the run", [] { return RiseGameController::running; });
+    EXPECT_FALSE(app.CanTap("BackMM"));
+    EXPECT_TRUE(app.Sees("0 /25"));
+    const float started = Time::Now();
+    app.AutoplayUntil("the first death", Dying, 30);
+    // Level 0's first ball reaches the lantern after 7.8 s of game time.
+    EXPECT_NEAR(Time::Now() - started, 7.8f, 0.1f);
+    EXPECT_NEAR(ScoreController::score, 5.85f, 0.1f);
+    const float scoreAtDeath = ScoreController::score;
+    EXPECT_EQ(app.Store().GetInt("best"), 5);
+    EXPECT_EQ(app.Store().GetInt("attempt"), 1);
+
+    app.WaitForButton("rewardedClicked", 5);
+    EXPECT_TRUE(app.Sees("KEEP GOING?"));
+    EXPECT_EQ(Time::Scale(), 0.001f);
+    app.Tap("rewardedClicked");
+    app.WatchVideo();
+    app.WaitUntil("the continued run", [] { return RiseGameController::running; });
+    EXPECT_TRUE(RiseGameController::contiuned);
+    EXPECT_FALSE(RiseGameController::rewarded);
+    EXPECT_EQ(Time::Scale(), 1.2f);
+    EXPECT_GE(ScoreController::score, scoreAtDeath);
+    EXPECT_EQ(app.Store().GetInt("attempt"), 2);
+
+    app.AutoplayUntil("the second death", Dying, 30);
+    app.WaitUntil("the restart panel", [&] {
+        app.CloseAnyAd();
+        return app.Sees("GAME OVER") && app.CanTap("onStartClicked");
+    });
+    EXPECT_TRUE(app.Sees("#2"));
+    EXPECT_TRUE(RiseGameController::rewarded);
+
+    app.ReturnToHub();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The next visit shows the last run on the restart panel, and a fresh run may be played through.
+    app.Enter("PlayVaulto");
+    EXPECT_TRUE(app.Sees("GAME OVER"));
+    app.SetPlayer(nullptr);
+    app.AutoplayUntil(
+        "the third level", [&] { return app.Sees("3 /25"); }, 60);
+    EXPECT_EQ(app.Store().GetInt("attempt"), 3);
+    EXPECT_TRUE(RiseGameController::running);
+}
+
+}  // namespace
+}  // namespace rising_shield
