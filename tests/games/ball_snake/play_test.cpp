@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "framework/GameFramework/SimpleGame/continue_manager.h"
+#include "framework/GameFramework/SimpleGame/score_manager.h"
+#include "framework/GameFramework/game.h"
+#include "games/ball_snake/play/snake.h"
+#include "tests/support/harness/sight.h"
+#include "tests/support/test_app.h"
+
+namespace Coilrun {
+namespace {
+
+using GameFramework::Game;
+using GameFramework::SimpleGame::ContinueManager;
+using GameFramework::SimpleGame::ScoreManager;
+
+/// Starts with one tap and never steers: the head climbs the middle column, which no wall crosses, until a block
+/// takes its last ball.
+class StraightUp final : public AutoPlayer {
+public:
+    void Step(Hand& hand) override {
+        const Game* game = Game::Instance();
+        if (game && !game->IsGameStarted() && !tapped) {
+            hand.Tap(Screen::Size() * Vec2{0.5f, 0.4f});
+            tapped = true;
+        }
+    }
+
+private:
+    bool tapped = false;
+};
+
+bool IsOver() {
+    return Game::Instance() && Game::Instance()->IsGameOver();
+}
+
+TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    EXPECT_TRUE(app.Sees("TAP TO START"));
+    EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
+    EXPECT_FALSE(Game::Instance()->IsGameStarted());
+
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the first game over", IsOver);
+    const int score = ScoreManager::Instance()->Score();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(app.Store().GetInt("BestScore"), score);
+    EXPECT_EQ(BallSnake::Instance()->BallCount(), 0);
+    EXPECT_TRUE(app.Sees("GAME OVER"));
+    ASSERT_TRUE(ContinueManager::Instance()->CountdownInProgress());
+
+    app.Tap("Continue");
+    app.WatchVideo();
+    EXPECT_FALSE(IsOver());
+    EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
+    EXPECT_EQ(ScoreManager::Instance()->Score(), score);
+
+    app.AutoplayUntil("the second game over", IsOver);
+    EXPECT_FALSE(ContinueManager::Instance()->CountdownInProgress());
+    EXPECT_FALSE(app.CanTap("Continue"));
+
+    app.Wait(0.6f);
+    app.Tap(Screen::Size() * Vec2{0.5f, 0.3f});
+    app.CloseAnyAd();
+    app.WaitUntil("the cover", [] { return Game::Instance() && !Game::Instance()->IsGameStarted(); });
+    EXPECT_TRUE(app.Sees("TAP TO START"));
+    EXPECT_EQ(ScoreManager::Instance()->Score(), 0);
+    EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
+
+    app.ReturnToHub();
+    app.SetPlayer(nullptr);
+    app.Enter("PlaySnake");
+    app.Autoplay(20);
+    EXPECT_GT(ScoreManager::Instance()->Score() + app.Store().GetInt("BestScore"), score);
+    app.ReturnToHub();
+}
+
+TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.AutoplayUntil(
+        "50 points", [] { return ScoreManager::BestScore() >= 50; }, 240);
+}
+
+}  // namespace
+}  // namespace Coilrun
