@@ -18,8 +18,8 @@ TEST(MainRoad, FromTheHubThroughTheFirstLevelAndBackThenInAgain) {
     EXPECT_TRUE(app.Sees("100"));
     EXPECT_EQ(app.Store().GetInt("Player_Gold_"), 100);
     EXPECT_EQ(app.Store().GetInt("UnlockLevelStarNum"), 0);
-    for (const auto& [selection, item] : {std::pair{"Player_Select_Water_ID_", 1}, {"Player_Select_Flower_ID_", 11},
-                                          {"Player_Select_Pen_ID_", 21}}) {
+    for (const auto& [selection, item] :
+         {std::pair{"Player_Select_Water_ID_", 1}, {"Player_Select_Flower_ID_", 11}, {"Player_Select_Pen_ID_", 21}}) {
         EXPECT_EQ(app.Store().GetInt(selection), item) << selection;
         EXPECT_EQ(app.Store().GetInt(fmt::format("Player_IsHave_{}", item)), 1) << item;
     }
@@ -60,7 +60,8 @@ TEST(MainRoad, FromTheHubThroughTheFirstLevelAndBackThenInAgain) {
     app.WaitForButton("btnStartGame", 3);
     EXPECT_EQ(app.Store().GetInt("UnlockLevelStarNum"), 3);
     app.Tap("btnStartGame");
-    app.AutoplayUntil("the second level's pass", [&] { return app.Store().GetInt("Level_2_SucceedNum") == 1; }, 30);
+    app.AutoplayUntil(
+        "the second level's pass", [&] { return app.Store().GetInt("Level_2_SucceedNum") == 1; }, 30);
     EXPECT_EQ(app.Store().GetInt("LevelCrownCount_2_"), 3);
     EXPECT_TRUE(app.Sees("6/90"));
     app.WaitAndTap("btnHome");

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "games/water_line/LocalModels/local_model.h"
+#include "games/water_line/base/common_tools.h"
+#include "games/water_line/data/data_module.h"
+#include "games/water_line/data/json_records.h"
+#include "games/water_line/data/level_data_module.h"
+#include "games/water_line/level/obstacles.h"
+#include "games/water_line/play/draw_line_manager.h"
+#include "games/water_line/play/game_control.h"
+#include "tests/games/water_line/play_helpers.h"
+
+namespace water_line {
+namespace {
+
+using namespace water_line::testing;
+
+/// The puzzle on a level of one's choosing, waiting for the first stroke.
+void StartOn(TestApp& app, int level) {
+    app.Store().SetInt("NowSelectLevel_", level);
+    app.Store().SetInt("MaxUnLockLevel_", level - 1);
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnStartGame");
+    WaitForDrawing(app);
+}
+
+bool BrushShows(TestApp& app) {
+    return app.Find<DrawLineManager>().lineFX->ActiveInTree() || Node::Find("GroupPaintBrush") != nullptr;
+}
+
+int PaintBrushSounds() {
+    return static_cast<int>(std::ranges::count(Audio::Started(), "PaintBrush"));
+}
+
+Vec2 Screen(Vec2 drawingPoint) {
+    return DrawLineManager::DrawingToScreen(drawingPoint);
+}
+
+TEST(Drawing, ATapWithoutMovementLeavesNoBrushAndNoStroke) {
+    TestApp app;
+    StartOn(app, 2);
+    app.Press(Screen({0, 2}));
+    EXPECT_TRUE(Node::Find("GroupPaintBrush"));
+    app.Release();
+    app.RunFrames(2);
+    EXPECT_FALSE(BrushShows(app));
+    EXPECT_EQ(app.Find<GameControl>().gameSte, GameState::Start);
+}
+
+TEST(Drawing, AStrokeAcrossATracedHintIsKeptAndCounts) {
+    TestApp app;
+    StartOn(app, 2);
+    app.Find<DrawLineManager>().StartPrompt();
+    DrawStroke(app, HintOfThisLevel());  // tracing turns the hint into a line of ink, and counts nothing
+    EXPECT_EQ(app.Find<DrawLineManager>().GetAllLineLength(), 0);
+
+    // It stops where it meets the traced line, as at any finished stroke.
+    DrawStroke(app, {{0.4f, 1.0f}, {0.4f, 0.6f}, {0.4f, -0.2f}, {0.4f, -0.6f}});
+    EXPECT_NEAR(app.Find<DrawLineManager>().GetAllLineLength(), 4, 0.01f);
+}
+
+// A second stroke is still being drawn when the glass fills: its glow goes with the pen, and the brush's sound
+// plays again on the next level.
+TEST(Drawing, AWinWithTheFingerDownPutsThePenAwayWhole) {
+    TestApp app;
+    StartOn(app, 1);
+    DrawStroke(app, HintOfThisLevel());
+    app.Press(Screen({-2.4f, -3.0f}));
+    app.Move(Screen({-2.3f, -3.0f}));
+    app.Move(Screen({-2.2f, -3.0f}));
+    app.WaitUntil(
+        "the win", [&] { return app.Find<GameControl>().gameSte == GameState::WinLVL; }, 10);
+    EXPECT_FALSE(app.Find<DrawLineManager>().lineFX->ActiveInTree());
+
+    app.Release();
+    app.WaitAndTap("btnNextLevel", 10);
+    WaitForDrawing(app);
+    const int before = PaintBrushSounds();
+    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
+    EXPECT_EQ(PaintBrushSounds(), before + 1);
+}
+
+TEST(Result, AGlassThatFillsDuringTheWayHomeRecordsThePassAndOpensNothing) {
+    TestApp app;
+    StartOn(app, 1);
+    DrawStroke(app, HintOfThisLevel());
+    const Ref<ObsCup> cup(app.Find<ObsCup>());
+    app.WaitUntil(
+        "an almost full glass", [&] { return cup->EnterNum() >= cup->succeedNum - 5; }, 10);
+    app.Tap("BtnHome");
+    app.WaitUntil(
+        "the win", [&] { return app.Find<GameControl>().gameSte == GameState::WinLVL; }, 1);
+    app.WaitForButton("btnStartGame", 3);
+    app.Wait(3);
+    EXPECT_FALSE(app.CanTap("btnNextLevel"));
+    EXPECT_TRUE(app.CanTap("btnStartGame"));
+    EXPECT_EQ(app.Store().GetInt("Level_1_SucceedNum"), 1);
+    EXPECT_EQ(app.Store().GetInt("LevelCrownCount_1_"), 3);
+}
+
+TEST(Stored, DamagedProgressReadsAsTheNearestSoundValue) {
+    struct Case {
+        const char* key;
+        int stored;
+        const char* seen;
+    };
+    for (const Case& damaged : {Case{"NowSelectLevel_", -4, "Level 1"}, Case{"NowSelectLevel_", 0, "Level 1"},
+                                Case{"NowSelectLevel_", 99, "Level 30"}}) {
+        TestApp app;
+        app.Store().SetInt("MaxUnLockLevel_", 30);
+        app.Store().SetInt(damaged.key, damaged.stored);
+        app.Enter("PlayWaterBall");
+        app.WaitAndTap("btnStartGame");
+        WaitForDrawing(app);
+        EXPECT_TRUE(app.Sees(damaged.seen)) << damaged.key << " " << damaged.stored;
+    }
+
+    TestApp app;
+    app.Store().SetInt("LevelCrownCount_1_", 9);
+    app.Store().SetInt("LevelCrownCount_2_", -2);
+    app.Enter("PlayWaterBall");
+    app.WaitForButton("btnStartGame");
+    auto& levels = Module<LevelDataModule>();
+    EXPECT_EQ(levels.GetDataByID(1)->CrownCount(), 3);
+    EXPECT_EQ(levels.GetDataByID(2)->CrownCount(), 0);
+}
+
+TEST(Files, DamagedTextsAndTablesGiveDefaults) {
+    const Color white{1, 1, 1, 1};
+    for (const char* text : {"", "FF00", "GG0000FF", "FF00 0FF", "#FF0000F"}) {
+        EXPECT_EQ(CommonTools::HexToColor(text), white) << '"' << text << '"';
+    }
+    EXPECT_EQ(CommonTools::HexToColor("FF000080"), (Color{1, 0, 0, 128 / 255.0f}));
+
+    for (const char* hint :
+         {"", "{", R"({"name":"1"})", R"({"lines":[{"points":["{\"x\":1}"]}]})", R"({"lines":[{"points":[7]}]})"}) {
+        EXPECT_ANY_THROW(JsonLinesPrompt::FromJson(hint)) << hint;
+    }
+    for (const std::string table : {std::string{}, std::string("\0\0\1", 3)}) {
+        EXPECT_THROW(LocalModels::LocalModelBase::GetElementCount(table), std::out_of_range);
+    }
+    EXPECT_EQ(LocalModels::LocalModelBase::GetElementCount(std::string("\0\0\1\2", 4)), 258);
+}
+
+}  // namespace
+}  // namespace water_line
