@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "games/number_merge/Kvesta/components.h"
+#include "games/number_merge/Kvesta/spawn_controller.h"
+#include "games/number_merge/Root/security_stashel.h"
+#include "tests/games/number_merge/merge_fixture.h"
+
+namespace {
+
+using Kvesta::Components;
+using Kvesta::Component::MergerGameState;
+
+TEST(NumberMerge, AGameGoesFromTheHubToGameOverAndBackAndAgain) {
+    TestApp app;
+    app.Enter("PlayMerger13");
+    EXPECT_EQ(app.Scene(), "FirstScene");
+    WaitForBoard(app);
+    EXPECT_THAT(sight::Texts(), testing::Contains("UNDO"));
+
+    // The first board is written with its record; a merge writes the record again.
+    const auto first = Record();
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["countAppPlay"], 1);
+    TapAMerge(app);
+    app.Wait(0.6f);
+    EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+    EXPECT_GT(Record()["score"].get<int>(), 0);
+
+    // Pausing keeps the board.
+    app.Tap("Pause");
+    EXPECT_TRUE(app.Sees("PAUSED"));
+    EXPECT_EQ(StoredBoard(), BoardNumbers());
+    app.Tap("Resume");
+
+    app.AutoplayUntil(
+        "the game over", [] { return sight::HasText("GAME OVER") || sight::HasText("NEW BEST!"); }, 600);
+    EXPECT_EQ(Components::GameData.state, MergerGameState::NONE);
+    EXPECT_GE(Components::GameData.star, 10);
+    EXPECT_EQ(Root::SecurityStashel::GetSecurityValue("SaveGame"), "null");
+    EXPECT_EQ(Record()["star"], Components::GameData.star);
+
+    app.ReturnToHub();
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_EQ(Record()["countAppPlay"], 2);
+    TapAMerge(app);
+    app.Wait(0.6f);
+    EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/camera.h"
+#include "games/number_merge/Kvesta/components.h"
+#include "games/number_merge/Kvesta/layout.h"
+#include "games/number_merge/Kvesta/spawn_controller.h"
+#include "games/number_merge/Root/security_stashel.h"
+#include "tests/support/test_app.h"
+
+// Helpers of the number-merge tests: reading the board and the stored entries, and tapping cells.
+
+inline Kvesta::Grid<int> BoardNumbers() {
+    const auto& board = Kvesta::Components::GameBoard;
+    Kvesta::Grid<int> numbers(board.size, board.size);
+    for (int row = 0; row < board.size; ++row) {
+        for (int col = 0; col < board.size; ++col) {
+            const auto* tile = board.tiles(row, col);
+            numbers(row, col) = tile ? tile->number : 0;
+        }
+    }
+    return numbers;
+}
+
+inline nlohmann::json Record() {
+    return nlohmann::json::parse(Root::SecurityStashel::GetSecurityValue("SaveData"), nullptr, false);
+}
+
+/// The stored board, or an empty grid.
+inline Kvesta::Grid<int> StoredBoard() {
+    const auto json = nlohmann::json::parse(Root::SecurityStashel::GetSecurityValue("SaveGame"), nullptr, false);
+    if (!json.is_array()) return {};
+    const int size = static_cast<int>(json.size());
+    Kvesta::Grid<int> numbers(size, size);
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) numbers(row, col) = json[row][col].get<int>();
+    }
+    return numbers;
+}
+
+/// "[[...],...]" from rows given top row first, as they are read on screen.
+inline std::string BoardText(const std::vector<std::vector<int>>& topFirst) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto row = topFirst.rbegin(); row != topFirst.rend(); ++row) rows.push_back(*row);
+    return rows.dump();
+}
+
+/// The screen point of a cell's centre.
+inline Vec2 CellPoint(int row, int col) {
+    const Vec3 world = Kvesta::Components::GameBoard.gridPos(row, col);
+    return XY(Kvesta::CameraHelper::MainCam()->WorldToScreen(world));
+}
+
+inline void TapCell(TestApp& app, int row, int col) {
+    app.Tap(CellPoint(row, col));
+}
+
+inline bool BoardIsReady() {
+    const auto* spawn = Node::FindComponent<Kvesta::SpawnController>();
+    return spawn && !spawn->IsAppearing() &&
+           Kvesta::Components::GameData.state == Kvesta::Component::MergerGameState::PLAY;
+}
+
+inline void WaitForBoard(TestApp& app) {
+    app.WaitForScene("_Game");
+    app.WaitUntil("the board", BoardIsReady);
+}
+
+/// A cell that has an equal neighbour above or to its right.
+inline std::pair<int, int> FindPair() {
+    const auto numbers = BoardNumbers();
+    for (int row = 0; row < numbers.Rows(); ++row) {
+        for (int col = 0; col < numbers.Cols(); ++col) {
+            if (row + 1 < numbers.Rows() && numbers(row + 1, col) == numbers(row, col)) return {row, col};
+            if (col + 1 < numbers.Cols() && numbers(row, col + 1) == numbers(row, col)) return {row, col};
+        }
+    }
+    throw std::runtime_error("the board has no pair");
+}
+
+inline void TapAMerge(TestApp& app) {
+    const auto [row, col] = FindPair();
+    TapCell(app, row, col);
+}
