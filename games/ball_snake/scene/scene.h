@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/ui/button.h"
 
 namespace Coilrun {
 
@@ -10,13 +11,12 @@ void BuildScene();
 /// Builds the screens on a new canvas; they find the game's managers through their instances.
 void BuildScreens();
 
-/// Flips the game's sounds and keeps the choice.
+/// Binds the sound toggle of the options to the mute, which the game's sound bank follows too.
 class SoundSwitch : public Component {
 public:
-    static constexpr const char* kMuteKey = "Mute";
+    Ref<ui::Toggle> toggle;
 
-    static bool SoundOn();
-    static void SetSoundOn(bool on);
+    static void Apply(bool on);
 
 private:
     void Start() override;

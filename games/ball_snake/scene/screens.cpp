@@ -1,9 +1,12 @@
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
+#include "framework/GameFramework/SimpleGame/Rate/rate_popup.h"
 #include "framework/GameFramework/SimpleGame/menus.h"
 #include "framework/GameFramework/game.h"
 #include "framework/VornActivation/activation.h"
+#include "framework/VornAudio/audio.h"
+#include "framework/VornLocalisation/localisation.h"
 #include "games/ball_snake/play/level.h"
 #include "games/ball_snake/scene/scene.h"
 #include "kit/kit.h"
@@ -27,6 +30,20 @@ ui::Text& Number(Node& parent, Vec2 position, float size) {
     return kit::Outlined(parent, "0", position, size);
 }
 
+/// The caption follows the language; the text given is the one it is built with.
+ui::Text& Localised(ui::Text& text, const std::string& id) {
+    text.node().Add<VornLocalisation::LocalisedUIText>().localisedText.localisationID = id;
+    return text;
+}
+
+template <class Control>
+Control& Clicks(Control& control) {
+    auto& sound = control.node().template Add<VornAudio::PlaySoundOnClick>();
+    sound.sound.type = VornAudio::SoundProperty::EPropertyType::ByName;
+    sound.sound.soundName = "click";
+    return control;
+}
+
 Node& Layer(Node& canvas, const std::string& name) {
     return ui::AddPanel(canvas, name);
 }
@@ -38,33 +55,35 @@ Activator& AddActivator(Node& node, std::vector<ActivationGroup> groups) {
     return activator;
 }
 
-void BuildCover(Node& cover, Node& canvas) {
+void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(kit::Title(cover, "BALL SNAKE", FromBottom(540, 1450), kit::kPaper).node());
     Node& best = ui::AddPanel(cover, "Best", FromBottom(540, 1280), {600, 100});
-    kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize);
+    Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
     auto& bestCounter = best.Add<BestScoreCounter>();
     bestCounter.textComponent = Number(best, {90, 0}, kit::kHeadingSize);
     kit::Pin(best);
     cover.Add<ActivateOnlyWhenHaveABestScore>().activationRoot = best;
 
-    kit::Pin(kit::Prompt(cover, "TAP TO START", FromBottom(540, 420)).node());
-    kit::Pin(kit::Outlined(cover, "DRAG TO STEER", FromBottom(540, 320), kit::kBodySize).node());
+    kit::Pin(Localised(kit::Prompt(cover, "TAP TO START", FromBottom(540, 420)), "start").node());
+    kit::Pin(Localised(kit::Outlined(cover, "DRAG TO STEER", FromBottom(540, 320), kit::kBodySize), "steer").node());
 
     // Options: opened by the gear, shown by the cover's own activator.
     Node& options = kit::Dimmer(canvas, "Options");
     Node& card = kit::Card(options, "Card", {0, 0}, {820, 600});
     kit::Heading(card, "OPTIONS", {0, 200});
-    ui::Toggle& sound = kit::Toggle(card, "SOUND", {0, 40});
+    ui::Toggle& sound = Clicks(kit::Toggle(card, "SOUND", {0, 40}));
     sound.node().SetName("SoundToggle");
-    sound.node().Add<SoundSwitch>();
+    Localised(*sound.node().GetBelow<ui::Text>(Search::All), "sound");
+    menus.Add<SoundSwitch>().toggle = sound;
     auto& menu = cover.Add<OptionsMenu>();
     menu.activator = AddActivator(cover, {ActivationGroup{}, ActivationGroup{.corvels = {options}}});
-    ui::Button& close = kit::PrimaryButton(card, "CLOSE", {0, -170}, {440, 150});
+    ui::Button& close = Clicks(kit::PrimaryButton(card, "CLOSE", {0, -170}, {440, 150}));
+    Localised(kit::CaptionOf(close), "close");
     close.node().SetName("CloseOptions");
     close.node().Add<OpenOptionsMenu>().optionsMenu = menu;
     options.SetActive(false);
 
-    ui::Button& gear = kit::IconButton(cover, kit::Icon::Settings, FromBottom(250, 1830));
+    ui::Button& gear = Clicks(kit::IconButton(cover, kit::Icon::Settings, FromBottom(250, 1830)));
     gear.node().SetName("Options");
     gear.node().Add<OpenOptionsMenu>().optionsMenu = menu;
     kit::Pin(gear.node(), kit::Edge::Top);
@@ -79,19 +98,20 @@ void BuildPlay(Node& play) {
 
 void BuildGameOver(Node& over) {
     ui::AddImage(over, "Veil", {}, kVeil);
-    kit::Pin(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper).node());
+    kit::Pin(Localised(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper), "gameOver").node());
     auto& score = over.Add<ScoreCounter>();
     score.textComponent = Number(over, FromBottom(540, 1270), kit::kTitleSize);
     kit::Pin(score.textComponent->node());
     Node& best = ui::AddPanel(over, "Best", FromBottom(540, 1130), {600, 100});
-    kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize);
+    Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
     best.Add<BestScoreCounter>().textComponent = Number(best, {90, 0}, kit::kHeadingSize);
     kit::Pin(best);
-    kit::Pin(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)).node());
+    kit::Pin(Localised(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)), "restart").node());
 }
 
 void BuildContinue(Node& offer) {
-    ui::Button& button = kit::VideoButton(offer, "CONTINUE", FromBottom(540, 830), {560, 170});
+    ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 830), {560, 170}));
+    Localised(kit::CaptionOf(button), "continue");
     button.node().SetName("Continue");
     button.node().Add<ContinueButton>();
     kit::Pin(button.node());
@@ -102,23 +122,46 @@ void BuildContinue(Node& offer) {
     kit::Pin(ring);
 }
 
-}  // namespace
-
-bool SoundSwitch::SoundOn() {
-    return Saved().GetInt(kMuteKey, 0) == 0;
+/// The rating pop-up, over everything but the shell. Answers its layer.
+Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
+    Node& layer = kit::Dimmer(canvas, "Rating");
+    Node& card = kit::Card(layer, "Card", FromBottom(540, 900), {900, 620});
+    Localised(kit::Heading(card, "RATE THIS GAME", {0, 190}), "rate");
+    auto& row = card.Add<Rate::Stars>();
+    row.popUp = popUp;
+    for (int i = 0; i < 5; ++i) {
+        ui::Toggle& toggle = Clicks(kit::StarToggle(card, {240 + 150.0f * i - 540, 930 - 900.0f}, 130));
+        toggle.node().SetName("Star" + std::to_string(i + 1));
+        auto& star = toggle.node().Add<Rate::Star>();
+        auto& button = toggle.node().Add<Rate::SelectStarButton>();
+        star.stars = row;
+        star.selectStarButton = button;
+        button.star = star;
+        row.stars.emplace_back(star);
+    }
+    ui::Button& later = Clicks(kit::TextButton(card, "LATER", {0, 740 - 900.0f}));
+    Localised(kit::CaptionOf(later), "later");
+    later.node().SetName("Later");
+    later.node().Add<Rate::CloseRatePopUp>().popUp = popUp;
+    return layer;
 }
 
-void SoundSwitch::SetSoundOn(bool on) {
-    Saved().SetInt(kMuteKey, on ? 0 : 1);
+}  // namespace
+
+void SoundSwitch::Apply(bool on) {
+    if (VornAudio::AudioManager* audio = VornAudio::AudioManager::Instance()) audio->SetMute(!on);
+    // The game's own sound bank does not hear the mute.
     if (SoundSnake::Instance) SoundSnake::Instance->SoundSfx = on;
 }
 
 void SoundSwitch::Start() {
-    auto* toggle = node().Get<ui::Toggle>();
-    if (!toggle) return;
-    toggle->SetOnSilently(SoundOn());
-    if (SoundSnake::Instance) SoundSnake::Instance->SoundSfx = SoundOn();
-    toggle->onChanged.Subscribe(*this, [](bool on) { SetSoundOn(on); });
+    const VornAudio::AudioManager* audio = VornAudio::AudioManager::Instance();
+    const bool on = !audio || !audio->Mute();
+    if (toggle) {
+        toggle->SetOnSilently(on);
+        toggle->onChanged.Subscribe(*this, [](bool value) { Apply(value); });
+    }
+    if (SoundSnake::Instance) SoundSnake::Instance->SoundSfx = on;
 }
 
 void BuildScreens() {
@@ -133,15 +176,15 @@ void BuildScreens() {
     Node& play = Layer(canvas, "Play");
     Node& over = Layer(canvas, "GameOver");
     Node& offer = Layer(canvas, "ContinueOffer");
-    ui::Button& back = shell::AddBackButton(canvas);
+    ui::Button& back = Clicks(shell::AddBackButton(canvas));
+    // The menus: never inside a switched layer, so that they hear every change.
+    Node& menus = canvas.AddChild("Menus");
 
     BuildPlay(play);
     BuildGameOver(over);
     BuildContinue(offer);
-    BuildCover(cover, canvas);
+    BuildCover(cover, canvas, menus);
 
-    // The menus: never inside a switched layer, so that they hear every change.
-    Node& menus = canvas.AddChild("Menus");
     Activator& byState =
         AddActivator(menus, {ActivationGroup{.corvels = {cover, back.node()}}, ActivationGroup{.corvels = {play}},
                              ActivationGroup{.corvels = {over, back.node()}}});
@@ -149,6 +192,12 @@ void BuildScreens() {
     Activator& byCountdown =
         AddActivator(menus.AddChild("Continue"), {ActivationGroup{}, ActivationGroup{.corvels = {offer}}});
     menus.Add<ActivatorController_Continue>().activator = byCountdown;
+    Node& rateMenu = menus.AddChild("Rate");
+    auto& popUp = rateMenu.Add<Rate::RatePopUp>();
+    rateMenu.Add<Rate::OpenRatePopUp>().popUp = popUp;
+    Node& rating = BuildRating(canvas, popUp);
+    popUp.activator = AddActivator(rateMenu, {ActivationGroup{}, ActivationGroup{.corvels = {rating}}});
+    rating.SetActive(false);
 
     // Authored as group 0 shows it.
     play.SetActive(false);

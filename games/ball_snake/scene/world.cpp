@@ -4,11 +4,15 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/GameFramework/SimpleGame/Rate/rate_popup.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
 #include "framework/VornAds/ads_manager.h"
+#include "framework/VornAudio/audio.h"
 #include "framework/VornButton/touch_controller.h"
+#include "framework/VornLocalisation/localisation.h"
+#include "framework/VornRate/rate_manager.h"
 #include "framework/VornTenjin/tenjin_manager.h"
 #include "games/ball_snake/play/level.h"
 #include "games/ball_snake/play/movement.h"
@@ -179,11 +183,28 @@ void BuildScene() {
     auto& game = Root("Game").Add<GameFramework::Game>();
     game.restartMode = GameFramework::EGameRestartMode::ManagedRestart;
 
+    // Texts in English or French, and the sounds of the screens.
+    VornLocalisation::Localisation::resourceRoot = "ball_snake/strings";
+    auto& language = Root("Language").Add<VornLocalisation::Language>();
+    language.supportedLanguages = {{VornLocalisation::SystemLanguage::English, "en"},
+                                   {VornLocalisation::SystemLanguage::French, "fr"}};
+    auto& audio = Root("AudioManager").Add<VornAudio::AudioManager>();
+    auto click = std::make_shared<VornAudio::SoundSequenceAsset>("click");
+    click->soundSequence.sounds.front().sound.audioClip = AudioClip("ball_snake/sounds/click");
+    audio.soundAssetsCallableByName = {click};
+    Node& sfx = Root("Sfx");
+    sfx.Add<AudioSource>();
+    audio.defaultSoundAudioSources = {sfx.Add<VornAudio::AudioSourceController>()};
+
     Node& managers = Root("Managers");
     managers.Add<GameFramework::SimpleGame::ScoreManager>();
     managers.Add<VornAds::AdsManager>();
     managers.Add<GameFramework::SimpleGame::ContinueManager>();
+    managers.Add<VornRate::SnakeRateManager>();
     managers.Add<VornTenjin::TenjinManager>();
+    // The one interstitial placement: after each rating occasion, which follows each confirmed game over.
+    managers.Add<GameFramework::SimpleGame::Rate::RateOpportunityOnGameOverConfirmed>();
+    managers.Add<VornRate::Ads::InterstitialPlacementAfterRateOpportunity>();
 
     // Touch: one finger drives the stick and, unused here, the swipe.
     Node& input = Root("Input");
