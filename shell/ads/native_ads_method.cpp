@@ -1,6 +1,7 @@
 #include "shell/ads/native_ads_method.h"
 
 #include "engine/ui/graphic.h"
+#include "kit/kit.h"
 #include "shell/ads/data_game.h"
 
 namespace shell {
@@ -79,6 +80,50 @@ void NativeAdsMethod::ShowRating(double stars) {
 
 void NativeAdsMethod::Register(Part part, Node& view) {
     if (!nativeAd.Register(part, view)) Log::Info("Could not register " + view.Name() + " with the native ad");
+}
+
+namespace {
+
+constexpr int kStars = 5;
+
+Node& BuildStarPictures(Node& card, Vec2 position) {
+    Node& pictures = ui::AddPanel(card, "Stars", position, {220, 40});
+    for (int lit = 1; lit <= kStars; ++lit) {
+        kit::PrizeRow& row = kit::StarRow(pictures, kStars, {}, 40);
+        row.SetWon(lit);
+        row.node().SetActive(false);
+    }
+    return pictures;
+}
+
+/// The network's texts are shown as they come, from the left.
+Node& AdText(Node& card, Vec2 left, float width, float size, Color color) {
+    return kit::Label(card, "", left + Vec2{width / 2, 0}, size, color)
+        .SetMarkup(false)
+        .SetAlign(Align::Left)
+        .ShrinkToFit(width)
+        .node();
+}
+
+}  // namespace
+
+NativeAdsMethod& BuildNativePanel(Node& parent, Vec2 position) {
+    auto& panel = ui::Add<NativeAdsMethod>(parent, "NativeAd", position, kNativePanelSize);
+    Node& card = kit::Card(panel.node(), "Card", {}, kNativePanelSize);
+    card.Child("Face").Need<ui::Image>().TakePointers();
+    card.Add<kit::PopIn>();
+    panel.card = card.SetActive(false);
+
+    panel.bigImage = ui::AddImage(card, "Picture", {}, {0, 80}, {840, 440}).KeepAspect().node();
+    panel.adChoiceTexture = ui::AddImage(card, "AdChoices", {}, {376, 256}, Vec2(48)).node();
+    panel.appIcon = ui::AddImage(card, "Icon", {}, {-355, -235}, Vec2(130)).node();
+    panel.headlines = AdText(card, {-268, -205}, 440, kit::kBodySize, kit::kInk);
+    panel.starRating = BuildStarPictures(card, {-156, -266});
+    panel.store = AdText(card, {-32, -266}, 236, kit::kSmallSize, kit::kSlate);
+    panel.bodyText = AdText(card, {-268, -272}, 440, kit::kSmallSize, kit::kSlate);
+    ui::FrameOf(panel.bodyText->Need<ui::Text>().Wrap(440)).SetHeight(84);
+    panel.buttonText = kit::Pill(card, "", {325, -235}, {190, 88}, kit::kCloud).SetMarkup(false).node();
+    return panel;
 }
 
 }  // namespace shell

@@ -35,4 +35,9 @@ private:
     bool unifiedNativeAdLoaded = false;  // delivered, and not yet laid out
 };
 
+inline constexpr Vec2 kNativePanelSize{900, 660};
+
+/// A native-ad panel in the app's look, centred on the position; its card stays hidden until an ad has come.
+NativeAdsMethod& BuildNativePanel(Node& parent, Vec2 position);
+
 }  // namespace shell
