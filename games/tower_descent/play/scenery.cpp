@@ -1,0 +1,59 @@
+#include "games/tower_descent/play/scenery.h"
+
+#include "engine/core/random.h"
+#include "engine/physics3d/physics3d.h"
+#include "games/tower_descent/data/sounds_man.h"
+
+namespace tower_descent {
+namespace {
+
+constexpr float kTopPitch = 2;
+
+void PlayIfThere(const Ref<AudioSource>& source) {
+    if (source) source->Play();
+}
+
+}  // namespace
+
+void RotateSpin::Update() {
+    node().SetLocalEuler({0, Time::Now() * m_speed * kRadToDeg, 0});
+}
+
+void FallPull::FixedUpdate() {
+    if (auto* body = node().Get<Body3D>()) body->AddAcceleration(pull);
+}
+
+void BallDownAudio_PaintSplat::PlayFire() {
+    if (SoundsMan::m_sfxMute) return;
+    const Ref<AudioSource>& source = indexfire == 0 ? fireSound : fireSound2;
+    if (!source) return;
+    source->Play();
+    source->SetPitch(source->Pitch() + pith);
+    if (source->Pitch() >= kTopPitch) {
+        source->SetPitch(1);
+        indexfire = 1 - indexfire;
+    }
+}
+
+void BallDownAudio_PaintSplat::PlaySplat() {
+    if (splatSounds.empty()) return;
+    PlayIfThere(Random::Cosmetic().Pick(splatSounds));
+}
+
+void BallDownAudio_PaintSplat::PlayBadHit() {
+    PlayIfThere(badHitSound);
+}
+
+void BallDownAudio_PaintSplat::PlayCollectGem() {
+    PlayIfThere(gemCollectSound);
+}
+
+void BallDownAudio_PaintSplat::UpdateSpeed() {
+    const float scale = Time::Scale();
+    for (const Ref<AudioSource>* source : {&thudSound, &badHitSound, &gemCollectSound, &fireSound}) {
+        if (*source) (*source)->SetPitch(scale);
+    }
+    if (!splatSounds.empty() && splatSounds.front()) splatSounds.front()->SetPitch(scale);
+}
+
+}  // namespace tower_descent
