@@ -109,6 +109,8 @@ void BallMover::Reset(Vec3 vPos) {
     m_minPos = vPos;
     lastKillPos = vPos + Vec3{0, m_stepSize, 0};
     m_lastJump = 0;
+    // A move still under way belongs to the run that ended, and would drag the ball back to it.
+    if (m_fxProc) m_fxProc->ClearEffects();
     if (m_rigBody) {
         m_rigBody->Teleport(Vec3{});
         m_rigBody->SetVelocity({});
