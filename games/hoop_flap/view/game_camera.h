@@ -1,0 +1,128 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/hoop_flap/bus/neuron.h"
+
+namespace hoop_flap {
+
+/// Follows the ball at a lead, glides to a stop after a game over, keeps the field above the banner, mirrors the
+/// picture for mirrored challenges, shakes, and places the floor and the ceiling.
+class GameCamera final : public Singleton<GameCamera> {
+public:
+    static constexpr float BALL_OFFSET = 3.5f;
+    static constexpr float DECELERATION = 2;          // units per second squared
+    static constexpr float kWideAspect = 1.7777778f;  // 16:9
+    static constexpr float kFieldHeight = 14.5f;
+    static constexpr float kNarrowFieldHeight = 9;
+    static constexpr float kBannerDp = 50;
+
+    Ref<Camera> thisCamera;
+    float bound = 0;
+    std::deque<float> lastVelocities;
+    float finalVelocity = 0;
+    Ref<Node> ground;
+    Ref<Node> ceiling;
+    float orthoSize = 10;
+    float offset = 0;
+    bool flippedHorizontally = false;
+    bool flippedVertically = false;
+    float amplitude = 0;
+    float frequency = 0;
+    float fadeSpeed = 0;
+
+    float GetUpperBound() const { return node().Position().x + bound; }
+    float GetLowerBound() const { return node().Position().x - bound; }
+    Camera* GetCamera() const { return thisCamera.Get(); }
+    void Shake(float shakeAmplitude, float shakeFrequency, float shakeFadeSpeed);
+    /// Fits the view above a banner of that many pixels.
+    void SyncBanner(float height);
+    void SetOrthographicSize(float size);
+
+    void FlipHorizontally();
+    void FlipVertically();
+    void FlipBoth();
+    void ResetFlip();
+
+    void OnNewGame(Challenge* challenge) override;
+    void OnGameOver(GameOverType type) override;
+    void OnContinue() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void LateUpdate() override;
+    void PlaceVertically();
+
+    float lastX = 0;
+};
+
+/// Recycles two rows of background tiles around the camera, in both directions.
+class BackgroundScroller final : public Singleton<BackgroundScroller> {
+public:
+    static constexpr float BOUND = 16;
+    static constexpr float HALF_BOUND = 8;
+
+    std::vector<Ref<SpriteRenderer>> upperRow;
+    std::vector<Ref<SpriteRenderer>> lowerRow;
+    std::deque<Ref<SpriteRenderer>> upper;
+    std::deque<Ref<SpriteRenderer>> lower;
+
+    void OnNewGame(Challenge* challenge) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void LateUpdate() override;
+    void LayOut();
+    void Recycle(std::deque<Ref<SpriteRenderer>>& row, float y, float cameraX);
+};
+
+/// Fades its sprite out after the return to the menu.
+class FadingSprite final : public Neuron {
+public:
+    static constexpr float FADE_SPEED = 1;  // alpha per second
+
+    FadingSprite() { ListenAs<FadingSprite>(); }
+    FadingSprite(const FadingSprite& original) : Neuron(original) { ListenAs<FadingSprite>(); }
+
+    Ref<SpriteRenderer> spriteRenderer;
+
+    void OnNewGame(Challenge* challenge) override;
+    void OnBackToMenu() override { SetEnabled(true); }
+
+protected:
+    void Awake() override;
+
+private:
+    void Update() override;
+};
+
+/// Shows the picture in large square cells in the challenges that ask for it. The game camera then draws into a
+/// texture, which a camera of its own shows through `material`.
+class Pixelization final : public Singleton<Pixelization> {
+public:
+    static constexpr int kCellsAcross = 90;
+    static constexpr int kLayer = 6;
+
+    std::shared_ptr<Material> material;
+    Ref<Camera> screenCamera;
+    Ref<SpriteRenderer> screen;
+
+    void OnNewGame(Challenge* challenge) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Texture> picture;
+};
+
+}  // namespace hoop_flap
