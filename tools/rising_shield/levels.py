@@ -49,6 +49,8 @@ def walls(variant):
             if variant == 2 and row % 2:
                 lift = 1.25 - lift
             pieces.append(box(x, y + lift, 0.5, 0.5, 0.5))
+    if variant:
+        pieces += [hook(1.3, 0.0), hook(-1.3, 7.0 if variant == 1 else -7.0)]
     return {"pieces": pieces}
 
 
@@ -81,6 +83,8 @@ def rain(variant):
     level = {"emitters": [{"kind": "rain", "at": [0, -8.7]}]}
     if variant:
         level["pieces"] = [hook(1.4, -4.0), hook(-1.4, 4.0), ball(0, 10.5, 0.7)]
+    else:
+        level["pieces"] = [hook(-1.3, 6.0)]
     return level
 
 
@@ -110,13 +114,14 @@ def wedges(variant):
 def drops(variant):
     pieces = []
     spread = (1.0, 1.5, 1.2)[variant]
+    # They speed up once below 5, so the lowest row starts high enough to meet the lantern inside its own level.
     for row in range(6):
-        y = -10 + 3.8 * row
+        y = -8.7 + 3.6 * row
         shift = (0.4 if row % 2 else -0.4) if variant == 2 else 0
         for column in (-1, 0, 1):
             pieces.append(ball(column * spread + shift, y, 0.6, 1, gravityScale=0.3, gravityHeight=5))
     if variant:
-        pieces += [hook(2.4, -8.1), hook(-2.4, 3.3)]
+        pieces += [hook(1.3 if variant == 1 else -1.3, -6.9), hook(-1.3 if variant == 1 else 1.3, 0.3)]
     return {"pieces": pieces}
 
 

@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
-#include "engine/render/camera.h"
 #include "games/rising_shield/play/rise_game_controller.h"
 #include "games/rising_shield/play/score_controller.h"
 #include "games/rising_shield/play/spawner.h"
-#include "games/rising_shield/play/touch_controller.h"
+#include "tests/games/rising_shield/players.h"
 #include "tests/support/test_app.h"
 
 namespace rising_shield {
 namespace {
-
-/// Parks the shield in the bottom right corner at once, out of the way of level 0's first ball.
-class Careless final : public AutoPlayer {
-public:
-    void Step(Hand& hand) override {
-        Camera* camera = Camera::Main();
-        if (!RiseGameController::running || !TouchController::instance || !camera) {
-            if (hand.IsDown()) hand.Release();
-            return;
-        }
-        if (!hand.IsDown()) {
-            hand.Press(XY(camera->WorldToScreen(TouchController::instance->node().Position())));
-        } else {
-            hand.Move(XY(camera->WorldToScreen({3.3f, -5, 0})));
-        }
-    }
-};
 
 bool Dying() {
     return Time::Scale() == 0.2f;
@@ -39,7 +21,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
     EXPECT_TRUE(app.Sees("TAP TO START"));
     EXPECT_TRUE(app.CanTap("BackMM"));
 
-    app.SetPlayer(std::make_unique<Careless>());
+    app.SetPlayer(Careless());
     app.Tap("onStartClicked");
     app.WaitUntil("the run", [] { return RiseGameController::running; });
     EXPECT_FALSE(app.CanTap("BackMM"));
