@@ -31,6 +31,8 @@ constexpr int kShards = 10;
 constexpr float kShardRing = 0.25f;
 constexpr float kMusicVolume = 0.5f;
 constexpr Color kHillNear = Color::Hex(0x2F8FC0);
+// Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
+constexpr float kCaptionSize = 40;
 constexpr Color kHillFar = Color::Hex(0x64BCE3);
 
 /// Where a world point of the playfield lies on the canvas, from its centre.
@@ -51,9 +53,9 @@ Spawner& BuildWorld(RiseGameController& game) {
     background.Add<BackgroundController>().backgroundKastel = Templates::Original("rising_shield/backgroundKastel");
     Node& start = background.AddChild("StartBackground", {0, 0.05f, 0});
     start.Add<SpriteRenderer>(Art("gradient"), Vec2{12, 18.1f}, kFirstLevelColor, kStartBackOrder);
-    start.AddChild("HillsFar", {1.2f, -6.6f, 0})
+    start.AddChild("HillsFar", {1.2f, -5.1f, 0})
         .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 1);
-    start.AddChild("HillsNear", {-0.8f, -7.6f, 0})
+    start.AddChild("HillsNear", {-0.8f, -6.1f, 0})
         .Add<SpriteRenderer>(Art("hills"), Vec2{14, 3.4f}, kHillNear, kStartBackOrder + 2)
         .style.flipX = true;
     game.startBackground = start;
@@ -112,12 +114,12 @@ void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     ui::Text& lvl = kit::Outlined(level, "0 /25", {0, 0}, 60);
     lvl.node().SetName("LVL");
     ui::AddImage(level, "Line", Sprite::RoundedRect(4), {0, -44}, {130, 6}, kit::kPaper);
-    kit::Outlined(level, "LEVEL", {0, -80}, kit::kSmallSize).node().SetName("Level");
+    kit::Outlined(level, "LEVEL", {0, -82}, kCaptionSize).node().SetName("Level");
 
     Node& distance = ui::AddPanel(top, "ScoreObject", {0, 30}, {320, 180});
     kit::Outlined(distance, "0", {0, 10}, 96).node().SetName("Score");
     ui::AddImage(distance, "Line", Sprite::RoundedRect(4), {0, -52}, {150, 6}, kit::kPaper);
-    kit::Outlined(distance, "DISTANCE", {0, -88}, kit::kSmallSize).node().SetName("Distance");
+    kit::Outlined(distance, "DISTANCE", {0, -90}, kCaptionSize).node().SetName("Distance");
 
     for (Node* group : {&level, &distance}) {
         for (Node* child : group->Children()) Hide(*child->Get<Renderer>());
@@ -130,23 +132,23 @@ void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
 
 void BuildRestartPanel(Node& ui, GameUIController& menu) {
     Node& panel = ui::AddPanel(ui, "Restart");
-    kit::Outlined(panel, "GAME OVER", {0, 420}, kit::kHeadingSize).node().SetName("GameOver");
-    menu.bigScore = kit::Outlined(panel, "0", {0, 270}, 180);
+    kit::Outlined(panel, "GAME OVER", {0, 500}, kit::kHeadingSize).node().SetName("GameOver");
+    menu.bigScore = kit::Outlined(panel, "0", {0, 345}, 180);
     menu.bigScore->node().SetName("BigScore");
 
     const auto column = [&panel](std::string name, float x, std::string_view value, std::string_view caption,
                                  std::string valueName, std::string captionName) {
-        Node& group = ui::AddPanel(panel, std::move(name), {x, 110}, {300, 170});
+        Node& group = ui::AddPanel(panel, std::move(name), {x, 190}, {300, 170});
         kit::Outlined(group, value, {0, 10}, 64).node().SetName(std::move(valueName));
         ui::AddImage(group, "Line", Sprite::RoundedRect(4), {0, -38}, {130, 6}, kit::kPaper);
-        kit::Outlined(group, caption, {0, -74}, kit::kSmallSize).node().SetName(std::move(captionName));
+        kit::Outlined(group, caption, {0, -78}, kCaptionSize).node().SetName(std::move(captionName));
     };
     column("Level", -300, "0 /25", "LEVEL", "LVL", "Level");
     column("Score", 300, "#0", "ATTEMPT", "Score", "Attempt");
 
-    ui::Image& trophy = kit::Picture(panel, kit::Prize::Trophy, {0, 130}, 96);
+    ui::Image& trophy = kit::Picture(panel, kit::Prize::Trophy, {0, 200}, 88);
     trophy.node().SetName("Trophy");
-    kit::Outlined(trophy.node(), "0", {0, -110}, 64).node().SetName("Best");
+    kit::Outlined(trophy.node(), "0", {0, -80}, 56).node().SetName("Best");
     menu.restart = panel;
 }
 
@@ -188,7 +190,7 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
     logo.node().SetName("Logo");
     kit::Pin(logo);
     menu.logo = logo.node();
-    ui::Text& subtitle = kit::Outlined(ui, "GUARD THE LANTERN", kit::At(540, 450), kit::kBodySize);
+    ui::Text& subtitle = kit::Outlined(ui, "GUARD THE LANTERN", kit::At(540, 450), 48);
     subtitle.node().SetName("LogoUI");
     kit::Pin(subtitle);
     menu.logoUI = subtitle.node();
