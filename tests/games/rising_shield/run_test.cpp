@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/scenes.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/frame.h"
+#include "games/rising_shield/play/brenno_utils.h"
+#include "games/rising_shield/play/player_controller.h"
+#include "games/rising_shield/play/rise_game_controller.h"
+#include "games/rising_shield/play/score_controller.h"
+#include "games/rising_shield/play/spawner.h"
+#include "games/rising_shield/play/touch_controller.h"
+#include "games/rising_shield/ui/game_ui_controller.h"
+#include "games/rising_shield/ui/iphone_x_scaler.h"
+#include "tests/games/rising_shield/players.h"
+#include "tests/support/test_app.h"
+
+namespace rising_shield {
+namespace {
+
+constexpr const char* kNoVideos = R"({"ads": {"fill": {"video": false}}})";
+
+bool Dying() {
+    return Time::Scale() == 0.2f;
+}
+
+void StartRun(TestApp& app) {
+    app.Enter("PlayVaulto");
+    app.Tap("onStartClicked");
+    app.WaitUntil("the run", [] { return RiseGameController::running; });
+}
+
+Node& Enemy(Vec2 at) {
+    Node& enemy = Node::Create("Intruder", WithZ(at));
+    enemy.SetTag("Enemy");
+    enemy.Add<Body2D>().SetGravityScale(0);
+    enemy.Add<CircleCollider2D>(0.2f);
+    return enemy;
+}
+
+TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestTruncatedAndTheScoreRounded) {
+    TestApp app({.settings = kNoVideos});
+    StartRun(app);
+    ScoreController::instance->stopScore();
+    ScoreController::score = 12.9f;
+    Enemy({0, -3.5f});
+    app.WaitUntil("the death", Dying);
+    app.WaitUntil("the restart panel", [&] {
+        app.CloseAnyAd();
+        return app.Sees("GAME OVER") && app.CanTap("onStartClicked");
+    });
+    EXPECT_FALSE(app.Sees("KEEP GOING?"));
+    EXPECT_EQ(app.Store().GetInt("best"), 12);
+    EXPECT_TRUE(app.Sees("13"));
+    EXPECT_TRUE(app.Sees("12"));
+    // The next run may be continued again, and a fresh one starts from nothing.
+    EXPECT_TRUE(RiseGameController::rewarded);
+    EXPECT_TRUE(app.CanTap("BackMM"));
+    app.Tap("onStartClicked");
+    app.WaitUntil("the next run", [] { return RiseGameController::running; });
+    EXPECT_LT(ScoreController::score, 1);
+    EXPECT_EQ(Spawner::levelCount, 0);
+}
+
+TEST(RisingShieldRun, TwoEnemiesThatTouchTheLanternInOneStepEndTheRunOnce) {
+    TestApp app;
+    StartRun(app);
+    app.Wait(1);  // for the video to load
+    Enemy({-0.2f, -3.5f});
+    Enemy({0.2f, -3.5f});
+    app.WaitUntil("the death", Dying);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.002f);
+    app.WaitForButton("rewardedClicked", 5);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.01f);
+    EXPECT_EQ(app.Store().GetInt("attempt"), 1);
+}
+
+TEST(RisingShieldRun, AFrameWithoutGameTimeLeavesTheShieldWhereItIs) {
+    TestApp app;
+    StartRun(app);
+    app.Press({270, 516});
+    app.Move({400, 600});
+    const Vec2 before = XY(TouchController::instance->node().Position());
+    Time::SetScale(0);
+    app.RunFrames(5);
+    const Vec2 after = XY(TouchController::instance->node().Position());
+    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y));
+    EXPECT_NEAR(glm::distance(before, after), 0, 1e-4f);
+    Time::SetScale(1.2f);
+    app.RunFrames(5);
+    EXPECT_GT(TouchController::instance->node().Position().x, 0.5f);
+}
+
+TEST(RisingShieldRun, TheShieldMovesAsFarAsTheFingerWhereverThatGoesDownAndIgnoresAHoveringMouse) {
+    TestApp app;
+    StartRun(app);
+    app.Settle();
+    const Vec2 start = XY(TouchController::instance->node().Position());
+    // A unit is 72 pixels; the press is far from the shield.
+    app.Press({100, 200});
+    app.Move({172, 200});
+    app.RunFrames(20);
+    EXPECT_NEAR(TouchController::instance->node().Position().x, start.x + 1, 0.02f);
+    EXPECT_NEAR(TouchController::instance->node().Position().y, start.y, 0.02f);
+    app.Release();
+    app.RunFrames(10);
+    EXPECT_NEAR(TouchController::instance->node().Position().x, start.x + 1, 0.02f);
+}
+
+TEST(RisingShieldRun, DeclinesAndFailedVideosKeepTheContinuePanelHonest) {
+    TestApp app;
+    StartRun(app);
+    app.SetPlayer(Careless());
+    app.AutoplayUntil("the death", Dying, 30);
+    app.WaitForButton("rewardedClicked", 5);
+
+    // A video skipped pays nothing: the panel stays, still almost frozen.
+    app.Tap("rewardedClicked");
+    app.SkipVideo();
+    app.RunFrames(3);
+    EXPECT_TRUE(app.CanTap("rewardedClicked"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
+    EXPECT_TRUE(RiseGameController::rewarded);
+
+    // Declining goes to the restart panel, and the next run may still be continued.
+    app.Tap("openMenu");
+    app.WaitUntil("the restart panel", [&] { return app.Sees("GAME OVER") && app.CanTap("onStartClicked"); });
+    EXPECT_TRUE(RiseGameController::rewarded);
+    EXPECT_FALSE(RiseGameController::fastStart);
+}
+
+TEST(RisingShieldRun, AContinuedRunBeginsWithTheLevelOfDeathInItsColourAndThenPaintsTheNext) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    RiseGameController::level = 4;
+    app.Tap("onStartClicked");
+    app.WaitUntil("the run", [] { return RiseGameController::running; });
+    const float started = Time::Now();
+    app.AutoplayUntil(
+        "level 4", [&] { return Time::Now() - started > 19; }, 60);
+    app.SetPlayer(Careless());
+    app.AutoplayUntil("the death", Dying, 60);
+    ASSERT_EQ(Spawner::lastIndex, 4);
+    app.WaitForButton("rewardedClicked", 5);
+    app.Tap("rewardedClicked");
+    app.WatchVideo();
+    app.WaitUntil("the continued run", [] { return RiseGameController::running; });
+
+    ASSERT_NE(Node::Find("4"), nullptr);
+    EXPECT_EQ(Node::Find("0"), nullptr);
+    const Color levelColor = Spawner::instance->getBackgroundColor();
+    EXPECT_EQ(Camera::Main()->background, levelColor);
+    const float continued = Time::Now();
+    app.WaitUntil(
+        "twelve seconds", [&] { return Time::Now() - continued > 12.1f; }, 20);
+    EXPECT_EQ(Camera::Main()->background, Spawner::instance->getNextBackgroundColor());
+    EXPECT_EQ(Spawner::nextIndex, 4);
+}
+
+TEST(RisingShieldRun, TheDebugLevelFollowsTheFirstLevelAgainAndAgainAndTheCounterStopsAt55) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    RiseGameController::level = 7;
+    app.Tap("onStartClicked");
+    app.WaitUntil("the run", [] { return RiseGameController::running; });
+    app.AutoplayUntil(
+        "two copies", [] { return Spawner::levelCount >= 2; }, 60);
+    EXPECT_EQ(Spawner::doneLevels, (std::vector<int>{0, 7}));
+    EXPECT_EQ(Spawner::lastIndex, 7);
+    EXPECT_TRUE(app.Sees("2 /25"));
+
+    Spawner::levelCount = 55;
+    app.AutoplayUntil(
+        "one more", [] { return Spawner::levelCount >= 56; }, 60);
+    EXPECT_TRUE(app.Sees("55 /25"));
+}
+
+TEST(RisingShieldRun, EveryLevelIsDrawnOnceBeforeAnyComesAgain) {
+    TestApp app;
+    StartRun(app);
+    Spawner& spawner = *Spawner::instance;
+    Spawner::doneLevels = {0};
+    std::vector<int> drawn;
+    for (int i = 1; i < 26; ++i) {
+        const int next = spawner.getNextIndex();
+        spawner.addIndex(next);
+        drawn.push_back(next);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    for (int i = 1; i < 26; ++i) EXPECT_EQ(drawn[i - 1], i);
+    // A new cycle may begin with any level, the one just shown too.
+    const int first = spawner.getNextIndex();
+    EXPECT_TRUE(Spawner::doneLevels.empty());
+    EXPECT_TRUE(spawner.IsLevel(first));
+}
+
+TEST(RisingShieldRun, ThePaletteReachesTheLastLevelAndLevelZeroKeepsItsOwnGradient) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    const Spawner& spawner = *Spawner::instance;
+    ASSERT_EQ(spawner.levels.size(), 26u);
+    const Node& last = *spawner.levels[25];
+    EXPECT_EQ(last.Child("LevelBack").Need<SpriteRenderer>().Tint(), BrennoUtils::HexToColor("ee4035"));
+    EXPECT_FALSE(last.Child("LevelBack/Grad").Active());
+    const Node& first = *spawner.levels[0];
+    EXPECT_TRUE(first.Child("LevelBack/Grad").Active());
+    EXPECT_EQ(first.Child("LevelBack/Grad").Need<SpriteRenderer>().Tint(), Color::Hex(0x3FA9D8));
+}
+
+TEST(RisingShieldRun, NamesThatAreNoLevelAreNotTakenForOne) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    struct Case {
+        std::string_view text;
+        std::optional<int> level;  // as a level of death
+        std::optional<int> debug;  // as a debug entry
+    };
+    const Case cases[] = {
+        {"0", 0, 0},  {"25", 25, 25},        {"26", {}, {}}, {"-1", {}, -1}, {"7x", {}, {}},
+        {"", {}, {}}, {"LevelBack", {}, {}}, {"+3", {}, {}}, {" 3", {}, {}}, {"99999999999", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayerController::LevelNamed(c.text), c.level) << c.text;
+        EXPECT_EQ(GameUIController::DebugLevel(c.text), c.debug) << c.text;
+    }
+}
+
+TEST(RisingShieldRun, ANarrowScreenShrinksTheUiAndLowersItsTopRow) {
+    const auto topOf = [](Vec2i size) {
+        TestApp app({.size = size});
+        app.Enter("PlayVaulto");
+        return std::pair{IphoneXScaler::scale,
+                         ui::FrameOf(*Node::Find("Canvas")->FindChild("UI/TopContainer")).AnchoredPosition().y};
+    };
+    const auto [wideScale, wideTop] = topOf({540, 960});
+    EXPECT_EQ(wideScale, 1);
+    const auto [narrowScale, narrowTop] = topOf({540, 1170});
+    EXPECT_NEAR(narrowScale, 0.8209f, 0.001f);
+    EXPECT_NEAR(wideTop - narrowTop, 70, 0.01f);
+}
+
+}  // namespace
+}  // namespace rising_shield
