@@ -107,18 +107,16 @@ std::optional<LevelSpec> ParseLevel(std::string_view text, std::string& problem)
         return std::nullopt;
     }
     LevelSpec level;
+    const auto note = [&problem](const std::string& line) { problem += (problem.empty() ? "" : "; ") + line; };
     const auto each = [&](const char* key, auto read, auto& into) {
         if (!document.contains(key)) return;
-        if (!document[key].is_array()) {
-            problem += fmt::format("\"{}\" is not a list; ", key);
-            return;
-        }
+        if (!document[key].is_array()) return note(fmt::format("\"{}\" is not a list", key));
         int index = 0;
         for (const json& entry : document[key]) {
             try {
                 into.push_back(read(entry));
             } catch (const std::exception& error) {
-                problem += fmt::format("{} {} left out: {}; ", key, index, error.what());
+                note(fmt::format("{} {} left out: {}", key, index, error.what()));
             }
             ++index;
         }
