@@ -50,6 +50,8 @@ void PlayerController::Die() {
 
     if (auto* collider = node().Get<Collider2D>()) collider->SetEnabled(false);
     if (auto* sprite = node().Get<SpriteRenderer>()) sprite->SetEnabled(false);
+    // Its light goes out with it.
+    if (Node* glow = node().FindChild("Glow")) glow->SetActive(false);
 
     Time::SetScale(kDeathTimeScale);
     Time::SetFixedStep(Time::FixedStep() * kDeathTimeScale);
