@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/shapes.h"
+
+namespace bottle_flip {
+
+/// The depth of standing furniture, along z.
+inline constexpr float kFurnitureDepth = 1.2f;
+
+/// A low-polygon model of a piece of furniture whose top is `height` above the floor and which spans `width` from
+/// x 0, standing on y 0. Unknown kinds are a plain cabinet. Equal pieces share one mesh.
+MeshPtr FurnitureMesh(const std::string& kind, float width, float height);
+
+/// The kinds that stand on the floor as plain pieces.
+bool IsPlainFurniture(const std::string& kind);
+
+// The props' own models, each centred on its node as the room builder places it.
+MeshPtr ShelfBoardMesh(float width);
+MeshPtr FlagMesh();
+MeshPtr FinishBannerMesh();
+MeshPtr ToasterMesh();
+MeshPtr ToastMesh();
+MeshPtr FanMesh();
+MeshPtr FanBladesMesh();
+MeshPtr LoudspeakerMesh();
+MeshPtr StoveMesh(float width, float height);
+MeshPtr StoveDoorMesh(float width);
+MeshPtr MicrowaveMesh();
+MeshPtr LampMesh();
+MeshPtr LampShadeMesh();
+MeshPtr WasherMesh(float width, float height);
+MeshPtr CoolerMesh();
+MeshPtr CandyMachineMesh();
+MeshPtr BookMesh(Color color);
+/// Seat top at `height`, from x 0 to `width`, back at the rear.
+MeshPtr ChairMesh(float width, float height);
+MeshPtr SkateboardMesh();
+MeshPtr WheelMesh(float radius, float width);
+MeshPtr CarBodyMesh();
+MeshPtr CleanerMesh();
+MeshPtr CleanerHandMesh();
+MeshPtr WindowMesh();
+MeshPtr PictureMesh(Color color);
+
+}  // namespace bottle_flip
