@@ -79,7 +79,7 @@ Spawner& BuildWorld(RiseGameController& game) {
         const Vec2 at = Vec2{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))} * kShardRing;
         Node& shard = shards.AddChild(fmt::format("Shard{}", i), WithZ(at));
         shard.SetLocalEuler({0, 0, angle});
-        shard.Add<SpriteRenderer>(Art("shard"), Vec2{0.28f, 0.2f}, kWhite, kPlayerOrder);
+        shard.Add<SpriteRenderer>(Art("shard"), Vec2{0.36f, 0.26f}, kWhite, kPlayerOrder);
         shard.Add<Body2D>().SetMass(0.1f).SetGravityScale(1).SetInterpolated();
     }
     shards.SetActive(false);

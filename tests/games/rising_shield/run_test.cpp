@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/frame.h"
 #include "games/rising_shield/play/brenno_utils.h"
@@ -240,6 +241,32 @@ TEST(RisingShieldRun, ANarrowScreenShrinksTheUiAndLowersItsTopRow) {
     const auto [narrowScale, narrowTop] = topOf({540, 1170});
     EXPECT_NEAR(narrowScale, 0.8209f, 0.001f);
     EXPECT_NEAR(wideTop - narrowTop, 70, 0.01f);
+}
+
+}  // namespace
+}  // namespace rising_shield
+
+namespace rising_shield {
+namespace {
+
+TEST(RisingShieldRun, TheLevelOfDeathComesOnlyFromABoxWhoseParentNamesALevel) {
+    struct Case {
+        std::optional<std::string> parent;  // none: the box is a root
+        int expected;
+    };
+    const Case cases[] = {{"5", 5}, {std::nullopt, 0}, {"Clouds", 0}, {"31", 0}};
+    for (const Case& c : cases) {
+        TestApp app;
+        StartRun(app);
+        app.Wait(1);
+        // Nearer the camera than any level's backdrop.
+        Node& holder = c.parent ? Node::Create(*c.parent, {0, -3.5f, 0.5f}) : Node::Create("Box", {0, -3.5f, 0.5f});
+        Node& box = c.parent ? holder.AddChild("Box") : holder;
+        box.Add<BoxCollider3D>(Vec3{2, 2, 0.1f});
+        Enemy({0, -3.5f});
+        app.WaitUntil("the death", Dying);
+        EXPECT_EQ(Spawner::lastIndex, c.expected) << c.parent.value_or("no parent");
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "engine/core/scenes.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/build.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "games/rising_shield/play/brenno_utils.h"
 #include "games/rising_shield/play/movements.h"
 #include "games/rising_shield/play/obstacles.h"
@@ -15,6 +17,7 @@
 #include "games/rising_shield/play/spawner.h"
 #include "games/rising_shield/scenes/scenes.h"
 #include "games/rising_shield/ui/iphone_x_scaler.h"
+#include "games/rising_shield/ui/menu_controller.h"
 #include "games/rising_shield/ui/vaulto_sound_manager.h"
 #include "tests/support/test_app.h"
 
@@ -244,6 +247,63 @@ TEST(RisingShieldServices, TheNarrowScreenScalerDoesWithoutATopRow) {
     root.Add<IphoneXScaler>();
     EXPECT_FALSE(root.Need<IphoneXScaler>().top);
     EXPECT_NEAR(child.LocalScale().x, 0.8209f, 0.001f);
+}
+
+}  // namespace
+}  // namespace rising_shield
+
+namespace rising_shield {
+namespace {
+
+TEST(RisingShieldServices, AMenuScreenShowsTheStoredValuesAndItsDebugEntryLoadsOnlyALevel) {
+    TestApp app;
+    app.GoToMenu();
+    app.Store().SetInt("attempt", 3);
+    app.Store().SetInt("best", 41);
+    app.Enter("PlayVaulto");
+    ScoreController::score = 17.5f;
+
+    Node& screen = ui::AddPanel(*Node::Find("Canvas"), "Menu");
+    const auto text = [&screen](std::string name) { return Ref<ui::Text>(ui::AddText(screen, name, "", {}, 40)); };
+    Node& music = ui::AddPanel(screen, "Music", {}, {140, 140});
+    ui::Paint(music, Sprite());
+    Node& debug = ui::AddPanel(screen, "Debug");
+    auto& field = ui::AddPanel(debug, "InputField", {}, {400, 140}).Add<ui::InputField>();
+    auto& menu = screen.Add<MenuController>();
+    menu.attemptText = text("Attempt");
+    menu.bestText = text("Best");
+    menu.scoreText = text("Score");
+    menu.musicButton = music;
+    menu.debug = debug;
+    menu.init();
+    EXPECT_EQ(menu.attemptText->Value(), "ATTEMPT 3");
+    EXPECT_EQ(menu.bestText->Value(), "41");
+    EXPECT_EQ(menu.scoreText->Value(), "18");
+    EXPECT_FLOAT_EQ(music.Need<ui::Image>().Alpha(), 0.2f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // Neither a word nor a level that does not exist loads anything.
+    for (const char* entry : {"abc", "26", "4.5"}) {
+        field.SetText(entry);
+        menu.openTutorial();
+        app.RunFrames(2);
+        EXPECT_NE(Node::Find("Canvas/Menu"), nullptr) << entry;
+        EXPECT_EQ(RiseGameController::level, -1) << entry;
+    }
+    RiseGameController::contiuned = true;
+    field.SetText("12");
+    menu.openTutorial();
+    EXPECT_EQ(RiseGameController::level, 12);
+    EXPECT_FALSE(RiseGameController::contiuned);
+    app.RunFrames(2);
+    EXPECT_EQ(Node::Find("Canvas/Menu"), nullptr);
+
+    // Its way into the game draws levels at random again.
+    RiseGameController::rewarded = false;
+    MenuController& again = Node::Create("Menu").Add<MenuController>();
+    again.openGame();
+    EXPECT_EQ(RiseGameController::level, -1);
+    EXPECT_TRUE(RiseGameController::rewarded);
 }
 
 }  // namespace
