@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/physics3d/physics3d.h"
+#include "games/tower_descent/data/ball_down_stats.h"
+#include "games/tower_descent/data/sounds_man.h"
+#include "games/tower_descent/play/ball.h"
+#include "games/tower_descent/play/ball_down_game.h"
+#include "games/tower_descent/play/scenery.h"
+#include "games/tower_descent/tower/figure.h"
+#include "games/tower_descent/tower/road_builder.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace tower_descent;
+
+const Vec2 kPlayfield{270, 430};
+
+class Rules : public testing::Test {
+protected:
+    Rules() {
+        app.Enter("PlayBallDown");
+        app.Wait(0.5f);
+    }
+
+    BallDownGame& Game() { return *BallDownGame::_instance; }
+    BallMover& Mover() { return *Game().m_ballMover; }
+    Figure& FigureAt(int k) { return Game().m_roadBuilder->m_objCore->Child(k).Need<Figure>(); }
+
+    /// Stops the tower with the seam between parts 0 and 1 of figure k under the ball, and gives those parts walls.
+    void SeamUnderBall(int k, std::vector<int> mask) {
+        Node& core = *Game().m_roadBuilder->m_objCore;
+        core.Need<RotateSpin>().SetEnabled(false);
+        const Figure& figure = FigureAt(k);
+        const float half = 180.0f / static_cast<float>(figure.m_numParts);
+        core.SetLocalEuler({0, -half - k * 2 * kRadToDeg, 0});
+        FigureAt(k).SetMask(mask);
+        app.RunFrames(2);
+    }
+
+    TestApp app;
+};
+
+TEST_F(Rules, OnASeamThePassablePartWinsAndTheBallDrivesOn) {
+    SeamUnderBall(0, {0, 1, 0, 0, 0, 0});
+    app.Press(kPlayfield);
+    app.Wait(0.3f);
+    EXPECT_TRUE(FigureAt(0).IsKilled() || Game().m_numKilled > 0);
+    EXPECT_FALSE(Mover().isKilled());
+    EXPECT_FALSE(Mover().isStopped());
+    EXPECT_GE(Game().m_numKilled, 3) << "the drive kept its speed";
+    app.Release();
+}
+
+TEST_F(Rules, TwoWallsUnderTheBallCrashItOnceAndKeepTheScoreForTheContinue) {
+    SeamUnderBall(3, {1, 1, 0, 0, 0, 0});
+    app.Press(kPlayfield);
+    app.WaitUntil(
+        "the wall stop", [this] { return Mover().isStopped(); }, 5);
+    app.Release();
+    EXPECT_EQ(Game().m_numKilled, 3);
+    app.Wait(0.4f);
+    ASSERT_FALSE(Mover().isKilled()) << "released in time";
+
+    app.Press(kPlayfield);
+    app.WaitUntil(
+        "the crash", [this] { return Mover().isKilled(); }, 5);
+    app.Wait(1);
+    EXPECT_EQ(Game()._tempScore, 3);
+    EXPECT_EQ(app.Store().GetInt("best_scores"), 3);
+    EXPECT_EQ(app.Store().GetInt("scores"), 0);
+    EXPECT_TRUE(app.Sees("3"));
+
+    // A shattered ball takes no press.
+    const float height = Mover().node().Position().y;
+    app.Release();
+    app.Press(kPlayfield);
+    app.Wait(0.5f);
+    EXPECT_EQ(Mover().node().Position().y, height);
+    EXPECT_EQ(Mover().node().Need<Body3D>().Velocity(), Vec3{});
+    EXPECT_EQ(Game().m_numKilled, 3);
+}
+
+TEST_F(Rules, ARecordSurvivesAPoorerRun) {
+    app.Store().SetInt("best_scores", 100);
+    SeamUnderBall(0, {1, 1, 1, 1, 1, 0});
+    app.Press(kPlayfield);
+    app.WaitUntil(
+        "the crash", [this] { return Mover().isKilled(); }, 5);
+    app.Wait(1);
+    EXPECT_EQ(app.Store().GetInt("best_scores"), 100);
+    EXPECT_TRUE(app.Sees("BEST 100"));
+    EXPECT_TRUE(app.CanTap("onClickRestart")) << "no continue after too few smashes";
+}
+
+TEST_F(Rules, LeftAloneTheBallSmashesNothingAndTheRecordsOfTheLastVisitAreHarmless) {
+    app.Wait(20);
+    EXPECT_EQ(Game().m_numKilled, 0);
+    EXPECT_EQ(app.Store().GetInt("scores"), 0);
+
+    app.ReturnToHub();
+    // The sources that the registry knew have gone with the scene.
+    EXPECT_FALSE(SoundsMan::Play("brick", 0));
+    EXPECT_FALSE(SoundsMan::Stop("fire_loop"));
+    EXPECT_TRUE(Errors::All().empty());
+}
+
+TEST(StoredValues, DamagedOnesGiveDefaultsAndNothingElseIsLost) {
+    struct Case {
+        int level;
+        const char* now;
+        const char* next;
+    };
+    for (const Case& c : {Case{-5, "1", "2"}, Case{0, "1", "2"}, Case{INT_MAX, "2147483647", "2147483648"}}) {
+        TestApp app;
+        app.Boot();
+        app.Store().SetInt("curr_level", c.level);
+        app.Store().SetInt("scores", 57);
+        app.Store().SetInt("best_scores", 12);
+        app.Enter("PlayBallDown");
+        app.Wait(0.5f);
+        EXPECT_TRUE(app.Sees(c.now)) << c.level;
+        EXPECT_TRUE(app.Sees(c.next)) << c.level;
+        EXPECT_FALSE(app.Sees("57")) << "every visit starts from 0";
+        EXPECT_EQ(app.Store().GetInt("best_scores"), 12);
+        app.Autoplay(2);
+        EXPECT_GT(BallDownGame::_instance->m_numBricks, 0);
+        EXPECT_TRUE(Errors::All().empty()) << Errors::All().front();
+    }
+}
+
+TEST(StoredValues, AnUnreadableFirstDayIsWrittenAfresh) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetString("first_start_day", "the day before yesterday");
+    app.Enter("PlayBallDown");
+    const std::string day = app.Store().GetString("first_start_day");
+    EXPECT_TRUE(BallDownStats::ReadDay(day)) << day;
+    EXPECT_EQ(BallDownStats::Instance().DaysFromStart(), 0);
+}
+
+TEST(StoredValues, DatesReadBackAsTheyWereWritten) {
+    for (const long long day : {0LL, 19000LL, 20816LL}) {
+        EXPECT_EQ(BallDownStats::ReadDay(BallDownStats::DayText(day)), day);
+        EXPECT_EQ(BallDownStats::ReadMoment(BallDownStats::MomentText(day * 86400 + 3661)), day * 86400 + 3661);
+    }
+    for (const char* bad : {"", "2026-02-30", "2026-1-1x", "yesterday", "2026-13-01"})
+        EXPECT_FALSE(BallDownStats::ReadDay(bad)) << bad;
+}
+
+}  // namespace
