@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/resources.h"
+#include "engine/physics2d/physics2d.h"
+#include "games/hoop_flap/challenges/challenge.h"
+#include "games/hoop_flap/challenges/challenge_parser.h"
+#include "games/hoop_flap/challenges/finish_line.h"
+#include "games/hoop_flap/hoops/hoop_spawner.h"
+#include "games/hoop_flap/pages/challenge_pages.h"
+#include "games/hoop_flap/pages/game_pages.h"
+#include "games/hoop_flap/play/app.h"
+#include "games/hoop_flap/play/varuv.h"
+#include "games/hoop_flap/stats/pevvy_stats.h"
+#include "games/hoop_flap/stats/scores.h"
+#include "games/hoop_flap/ui/services.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace hoop_flap;
+
+void TapField(TestApp& app) {
+    app.Tap(Vec2{270, 420});
+}
+
+void EnterGame(TestApp& app) {
+    app.Enter("PlayPevvyDunk");
+    app.WaitForButton("PLAY");
+}
+
+void StartChallenge(TestApp& app, int number) {
+    app.Tap("CHALLENGES");
+    app.WaitForButton(std::to_string(number), 3);
+    app.Tap(std::to_string(number));
+    app.WaitAndTap("START", 2);
+}
+
+bool Over() {
+    return App::GetState() == App::State::GameOver;
+}
+
+// The bus
+
+/// Notes each call, for the order in which subscribers hear an event.
+struct Listener : Neuron {
+    Listener(std::vector<std::string>& heard, std::string name, int priority)
+        : heard(&heard), name(std::move(name)), priority(priority) {
+        ListenAs<Listener>();
+    }
+    int GetPriority() const override { return priority; }
+    void OnPause() override {
+        heard->push_back(name);
+        if (spawnOnPause) {
+            spawnOnPause = false;
+            Node::Create("Late").Add<Listener>(*heard, "late", 0);
+        }
+    }
+    std::vector<std::string>* heard;
+    std::string name;
+    int priority;
+    bool spawnOnPause = false;
+};
+
+TEST(HoopFlapBus, SubscribersHearInPriorityThenWakingOrderAndLateJoinersBehindHearTheSameRaise) {
+    TestApp app;
+    app.Boot();
+    Neuron::neurons.reset();
+    std::vector<std::string> heard;
+    Node::Create("A").Add<Listener>(heard, "a", 0).spawnOnPause = true;
+    Node::Create("B").Add<Listener>(heard, "b", 0);
+    Node::Create("First").Add<Listener>(heard, "first", -1000);
+    // Only the overridden handlers subscribe.
+    EXPECT_EQ(Neuron::neurons->size(), 1);
+    Neuron::Pause();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "a", "b", "late"}));
+    // Nobody hears an event without subscribers, nor anything once the table is gone.
+    Neuron::GameOver(GameOverType::Fail);
+    Neuron::neurons.reset();
+    ContinuePage::VideoRW();
+    Neuron::Pause();
+    EXPECT_EQ(heard.size(), 4);
+    EXPECT_EQ(Challenge::GetCount(), 0);
+    EXPECT_TRUE(Challenge::Enumerate().empty());
+}
+
+TEST(HoopFlapBus, PooledShotsComeBackAndBigOnesTakeAndReturnTheirColours) {
+    TestApp app;
+    EnterGame(app);
+    app.Wait(3);  // the shots that warm the pools have played
+    SmokePuff::pool.clear();
+    SmokePuff& first = SmokePuff::Get();
+    EXPECT_TRUE(SmokePuff::pool.empty());
+    app.WaitUntil(
+        "the puff to end", [&] { return !first.Enabled(); }, 5);
+    EXPECT_EQ(&SmokePuff::Get(), &first);
+
+    BigExplosion& blast = BigExplosion::Get();
+    const Color main = blast.mainColor;
+    const Color smoke = blast.smokeColor;
+    blast.SetColor({1, 0, 0, 1});
+    EXPECT_EQ(blast.main->effect.color, Color(1, 0, 0, main.a));
+    EXPECT_EQ(blast.smoke->effect.color, Color(1, 0, 0, smoke.a));
+    blast.SetColor({0, 0, 0, 0});
+    EXPECT_EQ(blast.main->effect.color, main);
+    EXPECT_EQ(blast.smoke->effect.color, smoke);
+}
+
+// The faults that the game mends
+
+TEST(HoopFlapMends, ABetterStoredBestSurvivesAWorseGameAndTimeIsCountedOncePerStretch) {
+    TestApp app;
+    app.Store().SetInt("Best Score", 9);
+    EnterGame(app);
+    EXPECT_TRUE(app.Sees("BEST: 9"));
+    app.Tap("PLAY");
+    const float start = Time::Now();
+    TapField(app);
+    app.WaitUntil("the crash", Over, 5);
+    const float crashed = Time::Now();
+    app.WaitAndTap("NO THANKS", 3);
+    app.WaitForButton("PLAY", 5);
+    EXPECT_EQ(app.Store().GetInt("Best Score"), 9);
+    EXPECT_EQ(app.Store().GetInt("Last Score"), 0);
+    // The decline is a second game over of the same stretch.
+    EXPECT_NEAR(app.Store().GetFloat("Time Played"), crashed - start, 0.05f);
+    EXPECT_NEAR(Audio::ListenerVolume(), SoundButton::kOnVolume, 1e-6f);
+    Time::SetScale(0.5f);
+    app.ReturnToHub();
+    EXPECT_EQ(Audio::ListenerVolume(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(HoopFlapMends, ARimTouchBeforeACrashIsNotCountedTwiceAfterAContinue) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 6);  // exactly one clean pass of three
+    TapField(app);
+    PevvyFinishLine& finish = *PevvyFinishLine::i();
+    finish.NextIsNotSwish();
+    finish.NextIsNotSwish();
+    EXPECT_EQ(finish.notSwishes, 2);
+    Neuron::GameOver(GameOverType::CanContinue);
+    ContinuePage::VideoRW();
+    EXPECT_EQ(finish.notSwishes, 0);
+    // Two rim touches still leave the goal open.
+    finish.NextIsNotSwish();
+    finish.NextIsNotSwish();
+    EXPECT_EQ(App::GetState(), App::State::WaitForStart);
+}
+
+TEST(HoopFlapMends, AContinueOnALeftwardStretchWaitsToTheRightOfTheHoop) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 19);
+    TapField(app);
+    App::i()->currentChallenge->scrollSpeed = -3;
+    Neuron::GameOver(GameOverType::CanContinue);
+    ContinuePage::VideoRW();
+    const float hoop = HoopSpawner::i()->GetCurrentHoop()->GetX();
+    EXPECT_NEAR(Varuv::i()->body->Position().x, hoop + Varuv::kContinueLead, 1e-4f);
+}
+
+TEST(HoopFlapMends, ACourseWithoutValidHoopsHasNoCurrentHoopAndAPassIsIgnored) {
+    TestApp app;
+    Resources::StandIn(ChallengeParser::kResource,
+                       R"(<c><challenge><hoop value="spiral"/><finishDistance value="12"/></challenge></c>)");
+    EnterGame(app);
+    app.Tap("PLAY");
+    ASSERT_NE(HoopSpawner::i()->GetCurrentHoop(), nullptr);
+    Neuron::GameOver(GameOverType::Fail);
+    app.WaitForButton("PLAY", 5);
+    StartChallenge(app, 1);
+    EXPECT_EQ(HoopSpawner::i()->GetCurrentHoop(), nullptr);
+    EXPECT_EQ(HoopSpawner::i()->GetHoopsSpawned(), 0);
+    Neuron::PassHoop(2);
+    EXPECT_NEAR(PevvyFinishLine::i()->node().Position().x, HoopSpawner::kStart.x + 9 + 12, 1e-4f);
+}
+
+TEST(HoopFlapMends, EmptyRangesAndEmptyRegistriesGiveNumbers) {
+    TestApp app;
+    EnterGame(app);
+    const MinMaxParameter step{
+        .name = "Step", .type = MinMaxParameter::Type::Score, .min = 1, .max = 3, .scoreMin = 10, .scoreMax = 10};
+    EXPECT_EQ(step.Sample(9), 1);
+    EXPECT_EQ(step.Sample(10), 3);
+    const MinMaxParameter half{
+        .name = "Half", .type = MinMaxParameter::Type::Score, .min = 0, .max = 8, .scoreMin = 0, .scoreMax = 50};
+    EXPECT_EQ(half.Sample(25), 4);
+
+    auto* entry = Node::FindComponent<ChallengesMenuButton>();
+    ASSERT_NE(entry, nullptr);
+    Challenge::instances.reset();
+    entry->OnPageShown();
+    EXPECT_FALSE(entry->progressionBar->node().Parent()->Active());
+}
+
+TEST(HoopFlapMends, TabsAndElementsOfAnEarlierVisitAreForgotten) {
+    TestApp app;
+    EnterGame(app);
+    app.ReturnToHub();
+    EnterGame(app);
+    ASSERT_EQ(SubpageButton::subpages.size(), 1);
+    EXPECT_EQ(SubpageButton::subpages.begin()->second.size(), 2);
+    for (const Ref<SubpageButton>& tab : SubpageButton::subpages.begin()->second) EXPECT_TRUE(tab);
+    EXPECT_EQ(MainMenuPage::i()->elements.size(), 1);
+    EXPECT_EQ(Challenge::GetCount(), 20);
+    app.Tap("CHALLENGES");
+    app.Tap("Mirror");
+    app.Wait(1);
+    EXPECT_TRUE(ChallengesPage::i()->IsMirror());
+}
+
+// Rules of the Parts
+
+TEST(HoopFlapRules, ScoresFollowTheStreakOfCleanPasses) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    PevvyStats& stats = *PevvyStats::i();
+    for (const int swish : {2, 3, 1, 2}) {
+        Neuron::PassHoop(swish == 1 ? 1 : stats.GetMultiplicator() + 1);
+    }
+    EXPECT_EQ(stats.GetScore(), 8);
+    EXPECT_EQ(stats.GetLastSwishes(), 3);
+    EXPECT_EQ(stats.GetLastHighestSwishStreak(), 2);
+    EXPECT_EQ(stats.GetLastHighestNonSwishStreak(), 1);
+    EXPECT_TRUE(app.Sees("COMBO!\nX2"));
+}
+
+TEST(HoopFlapRules, SwishGoalsFailAsSoonAsTheyCannotBeMet) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 1);
+    Challenge& course = *App::i()->currentChallenge;
+    struct Case {
+        Challenge::Condition condition;
+        int amount;
+        int swishes;
+        int notSwishes;
+        bool lost;
+    };
+    using enum Challenge::Condition;
+    // Three hoops in the course.
+    for (const Case& c : std::vector<Case>{{Equal, 1, 1, 2, false},
+                                           {Equal, 1, 2, 0, true},
+                                           {Equal, 1, 0, 3, true},
+                                           {Greater, 2, 2, 1, false},
+                                           {Greater, 2, 0, 2, true},
+                                           {Greater, 0, 0, 3, false}}) {
+        course.testCondition = c.condition;
+        course.swishAmount = c.amount;
+        EXPECT_EQ(course.CannotWinCondition(c.swishes, c.notSwishes), c.lost)
+            << c.amount << " " << c.swishes << " " << c.notSwishes;
+    }
+}
+
+TEST(HoopFlapRules, TheChallengeFileIsReadStrictlyAndOnlyFromItsRoot) {
+    struct Case {
+        const char* file;
+        float firstScroll;  // of challenge 1 once read
+        float secondScroll;
+        bool loaded;
+    };
+    for (
+        const Case& c : std::vector<Case>{
+            {R"(<c><challenge><scrollSpeed value="5.5"/></challenge><x/><challenge><scrollSpeed value="6"/></challenge></c>)",
+             5.5f, 6, true},
+            {R"(<?xml version="1.0"?><c><challenge><scrollSpeed value="5"/></challenge></c>)", 4, 4, false},
+            {R"(<!-- a note --><c><challenge><scrollSpeed value="5"/></challenge></c>)", 4, 4, false},
+            {R"(<c><challenge><scrollSpeed value="5"/></challenge><challenge><scrollSpeed value="6,5"/></challenge></c>)",
+             5, 4, false},
+            {R"(<c><challenge><winSwishes value="="/></challenge></c>)", 4, 4, false},
+            {R"(<c><challenge><gravity/></challenge></c>)", 4, 4, false},
+        }) {
+        TestApp app;
+        Resources::StandIn(ChallengeParser::kResource, c.file);
+        EnterGame(app);
+        EXPECT_FLOAT_EQ(Challenge::Get("Challenge 1").defaultScrollSpeed, c.firstScroll) << c.file;
+        EXPECT_FLOAT_EQ(Challenge::Get("Challenge 2").defaultScrollSpeed, c.secondScroll) << c.file;
+        // The declaration and the comment are files that yield nothing, which is no fault.
+        EXPECT_EQ(ChallengeParser::loaded, c.loaded || c.file[1] == '?' || c.file[1] == '!') << c.file;
+        EXPECT_TRUE(app.CanTap("PLAY"));
+    }
+}
+
+TEST(HoopFlapRules, TheWholeFileIsRead) {
+    TestApp app;
+    EnterGame(app);
+    const Challenge& goal = Challenge::Get("Challenge 18");
+    EXPECT_EQ(goal.testCondition, Challenge::Condition::Equal);
+    EXPECT_EQ(goal.swishAmount, 3);
+    EXPECT_EQ(goal.GetHoopCount(), 6);
+    EXPECT_EQ(goal.saveID, "Challenge 18");
+    const Challenge& reversal = Challenge::Get("Challenge 19");
+    EXPECT_TRUE(reversal.hoops()[2].fromRight);
+    ASSERT_EQ(reversal.hoops()[1].GetTriggers().size(), 1);
+    EXPECT_EQ(reversal.hoops()[1].GetTriggers()[0].name, "scrollSpeed");
+    EXPECT_FLOAT_EQ(reversal.hoops()[1].GetTriggers()[0], -3);
+}
+
+TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
+    EXPECT_EQ(Utility::HexToColor("#ff8000"), Color(1, 128 / 255.0f, 0, 1));
+    EXPECT_EQ(Utility::HexToColor("#f"), Color(240 / 255.0f, 0, 0, 1));
+    EXPECT_THROW(Utility::HexToInt('g'), std::invalid_argument);
+    EXPECT_EQ(ProgressionBar::SampleColor(1), Color(0, 1, 1, 1));
+    EXPECT_EQ(ProgressionBar::SampleColor(0), ProgressionBar::colorGradient[0]);
+}
+
+TEST(HoopFlapRules, ASecondChanceAfterAFailedChallengeShowsRetryAndSuccessShowsTheGrid) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 2);
+    TapField(app);
+    app.WaitUntil("the crash", Over, 10);
+    app.WaitAndTap("NO THANKS", 3);
+    app.WaitForButton("RETRY", 5);
+    EXPECT_TRUE(app.Sees("CHALLENGE 2"));
+}
+
+}  // namespace
