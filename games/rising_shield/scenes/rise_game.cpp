@@ -188,11 +188,12 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
 
     ui::Text& logo = kit::Outlined(ui, "RISING SHIELD", kit::At(540, 330), kit::kTitleSize);
     logo.node().SetName("Logo");
-    kit::Pin(logo);
+    // With the middle, so that on a tall screen it stays above the restart panel and near the start.
+    kit::Pin(logo, kit::Edge::Middle);
     menu.logo = logo.node();
     ui::Text& subtitle = kit::Outlined(ui, "GUARD THE LANTERN", kit::At(540, 450), 48);
     subtitle.node().SetName("LogoUI");
-    kit::Pin(subtitle);
+    kit::Pin(subtitle, kit::Edge::Middle);
     menu.logoUI = subtitle.node();
 
     // One graphic, so that its fade is all of it; it sits where the shield starts.
@@ -212,18 +213,19 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
         .Unscaled();
     game.ping = hand.node();
 
-    auto& music = ui::Add<ui::Button>(ui, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));
+    // The buttons stay out of the narrow-screen scaler's reach, so that they keep a whole finger's size.
+    auto& music = ui::Add<ui::Button>(canvas, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));
     ui::Paint(music.node(), Art("note")).takesPointers = true;
     music.pressedScale = 0.94f;
     music.OnClick("toggleMusic", menu, &GameUIController::toggleMusic);
     kit::Pin(music.node(), kit::Edge::Bottom);
     menu.musicButton = music.node();
 
-    auto& leaderboard = kit::IconButton(ui, kit::Icon::Trophy, kit::At(970, 1660));
+    auto& leaderboard = kit::IconButton(canvas, kit::Icon::Trophy, kit::At(970, 1660));
     leaderboard.node().SetName("Leaderboard").SetActive(false);
     menu.leaderboardButton = leaderboard.node();
 
-    menu._BTBackMM = shell::AddBackButton(ui).node();
+    menu._BTBackMM = shell::AddBackButton(canvas).node();
 
     ui.Add<IphoneXScaler>();
     BuildContinuePanel(canvas, menu);

@@ -29,7 +29,7 @@ float MusicVolume() {
 }
 
 float MusicButtonAlpha() {
-    return Node::Find("Canvas")->Child("UI/toggleMusic").Need<ui::Image>().Alpha();
+    return Node::Find("Canvas")->Child("toggleMusic").Need<ui::Image>().Alpha();
 }
 
 TEST(RisingShieldServices, TimedMovesAndFadesStepThroughTheirFramesAndAnEmptyOneEndsAtOnce) {
