@@ -10,7 +10,7 @@ namespace Kvesta {
 namespace {
 
 using Kvesta::Component::MergerGameState;
-using Json = nlohmann::ordered_json;
+using Root::Json;
 
 Root::IDataService& Secure() {
     return Root::ServicesManager::DataSecure();
@@ -58,8 +58,8 @@ void DataController::BehaviourStart() {
     auto& game = Components::GameData;
     OnNewGame();
     game.targetNumber = m_BoardData->normalTargetNumber;
-    m_LastSave = ParseBoard(Secure().GetString(SAVE_GAME, ""), m_BoardData->size);
-    ReadRecord(Secure().GetString(SAVE_DATA, ""), game);
+    m_LastSave = ParseBoard(Secure().GetObject(SAVE_GAME), m_BoardData->size);
+    ReadRecord(Secure().GetObject(SAVE_DATA), game);
     game.lastVersion = Device::AppVersion();
     game.countAppPlay += 1;
 }
@@ -89,25 +89,25 @@ void DataController::SaveGame() {
             if (const auto* tile = board.tiles(row, col)) (*m_LastSave)(row, col) = tile->number;
         }
     }
-    Secure().SetString(SAVE_GAME, WriteBoard(*m_LastSave));
-    Secure().SetString(SAVE_DATA, WriteRecord(Components::GameData));
+    Secure().SetObject(SAVE_GAME, WriteBoard(*m_LastSave));
+    Secure().SetObject(SAVE_DATA, WriteRecord(Components::GameData));
     Secure().Save();
 }
 
 void DataController::RemoveSaveGame() {
     m_LastSave.reset();
-    Secure().SetString(SAVE_GAME, "null");
+    Secure().SetObject(SAVE_GAME, Json(nullptr));
     Secure().Save();
 }
 
 void DataController::SaveData() {
-    Secure().SetString(SAVE_DATA, WriteRecord(Components::GameData));
+    Secure().SetObject(SAVE_DATA, WriteRecord(Components::GameData));
     Secure().Save();
 }
 
-std::optional<Grid<int>> DataController::ParseBoard(const std::string& json, int size) {
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array() || static_cast<int>(parsed.size()) != size) return std::nullopt;
+std::optional<Grid<int>> DataController::ParseBoard(const std::optional<Json>& json, int size) {
+    if (!json || !json->is_array() || static_cast<int>(json->size()) != size) return std::nullopt;
+    const Json& parsed = *json;
     Grid<int> numbers(size, size);
     for (int row = 0; row < size; ++row) {
         const Json& line = parsed[static_cast<size_t>(row)];
@@ -123,9 +123,9 @@ std::optional<Grid<int>> DataController::ParseBoard(const std::string& json, int
     return numbers;
 }
 
-void DataController::ReadRecord(const std::string& json, Kvesta::Component::Game& record) {
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return;
+void DataController::ReadRecord(const std::optional<Json>& json, Kvesta::Component::Game& record) {
+    if (!json || !json->is_object()) return;
+    const Json& parsed = *json;
     if (auto found = parsed.find("lastVersion"); found != parsed.end()) {
         if (found->is_string()) record.lastVersion = found->get<std::string>();
         if (found->is_null()) record.lastVersion.reset();
@@ -140,7 +140,7 @@ void DataController::ReadRecord(const std::string& json, Kvesta::Component::Game
     Read(parsed, "targetNumber", record.targetNumber);
 }
 
-std::string DataController::WriteRecord(const Kvesta::Component::Game& record) {
+Json DataController::WriteRecord(const Kvesta::Component::Game& record) {
     Json json;
     json["lastVersion"] = record.lastVersion ? Json(*record.lastVersion) : Json(nullptr);
     json["state"] = static_cast<int>(record.state);
@@ -152,17 +152,17 @@ std::string DataController::WriteRecord(const Kvesta::Component::Game& record) {
     json["isSound"] = record.isSound;
     json["bestNumber"] = record.bestNumber;
     json["targetNumber"] = record.targetNumber;
-    return json.dump();
+    return json;
 }
 
-std::string DataController::WriteBoard(const Grid<int>& numbers) {
+Json DataController::WriteBoard(const Grid<int>& numbers) {
     Json rows = Json::array();
     for (int row = 0; row < numbers.Rows(); ++row) {
         Json line = Json::array();
         for (int col = 0; col < numbers.Cols(); ++col) line.push_back(numbers(row, col));
         rows.push_back(std::move(line));
     }
-    return rows.dump();
+    return rows;
 }
 
 }  // namespace Kvesta

@@ -5,6 +5,7 @@
 #include "games/number_merge/Kvesta/board_data.h"
 #include "games/number_merge/Kvesta/components.h"
 #include "games/number_merge/Kvesta/events.h"
+#include "games/number_merge/Root/services.h"
 
 namespace Kvesta {
 
@@ -30,12 +31,14 @@ public:
     void RemoveSaveGame();
     void SaveData();
 
-    /// A board of this size with numbers of 1 or more, from its stored text; none for anything else.
-    static std::optional<Grid<int>> ParseBoard(const std::string& json, int size);
+    /// A board of this size with numbers of 1 or more; none for anything else.
+    static std::optional<Grid<int>> ParseBoard(const std::optional<Root::Json>& json, int size);
     /// Copies the members that are present and of the right kind, all but the state.
-    static void ReadRecord(const std::string& json, Kvesta::Component::Game& record);
-    static std::string WriteRecord(const Kvesta::Component::Game& record);
-    static std::string WriteBoard(const Grid<int>& numbers);
+    static void ReadRecord(const std::optional<Root::Json>& json, Kvesta::Component::Game& record);
+    /// Its fields in declaration order, the state as an integer.
+    static Root::Json WriteRecord(const Kvesta::Component::Game& record);
+    /// One array of numbers per row, from row 0.
+    static Root::Json WriteBoard(const Grid<int>& numbers);
 
 private:
     void OnAppPause(bool paused) override;

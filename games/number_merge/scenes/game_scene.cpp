@@ -80,6 +80,17 @@ Node& BuildPlayArea(Node& playCanvas, BoxCollider2D*& playArea) {
     return ui;
 }
 
+/// Says what a tap does while a tile is being chosen to break.
+class BreakHint final : public ::Component {
+public:
+    Ref<Node> hint;
+
+private:
+    void Update() override {
+        if (hint) hint->SetActive(Components::GameData.state == Kvesta::Component::MergerGameState::BREAK_ONE);
+    }
+};
+
 void BuildHud(Node& canvas, UIController& ui) {
     const EventsList& events = Content().list;
     Node& hud = ui::AddPanel(canvas, "InGameUI");
@@ -103,6 +114,9 @@ void BuildHud(Node& canvas, UIController& ui) {
     ui.m_SkillBreakValue = cost;
     ui.m_BtnSkillBreak = kit::Pin(Raising(breakOne, events.PLAY_BREAK_ONE, "BreakOne"));
 
+    ui.m_TextStar->node().Parent()->Add<BreakHint>().hint =
+        kit::Pin(kit::Small(hud, "Tap a tile to break it", kit::At(540, 465), kit::kSlate), kit::Edge::Top).node();
+
     // Sound and the leader board have no handlers, so their controls stay switched off.
     Node& silent = ui::AddPanel(hud, "Unused", {}, {});
     ui.m_SoundOn = kit::IconButton(silent, kit::Icon::SoundOn, kit::At(970, 130)).node();
@@ -113,7 +127,7 @@ void BuildHud(Node& canvas, UIController& ui) {
 
 void BuildPause(Node& canvas, UIController& ui) {
     const EventsList& events = Content().list;
-    Node& card = kit::Modal(canvas, "PausePanel", {820, 1000});
+    Node& card = kit::Modal(canvas, "PausePanel", {820, 1080});
     kit::Heading(card, "PAUSED", kit::At(540, 560));
     Raising(kit::PrimaryButton(card, "RESUME", kit::At(540, 800)), events.UI_RESUME, "Resume");
     ui.m_ButtonRestartAtPause =
@@ -123,8 +137,8 @@ void BuildPause(Node& canvas, UIController& ui) {
         if (auto* hub = Controllers::Get<EventController>()) hub->RaiseEvent(Content().list.UI_PAUSE, EventParam());
         Node::Create("WayBack").Add<shell::MainAll>().BackMM();
     });
-    Raising(kit::IconButton(card, kit::Icon::Star, kit::At(440, 1360), kit::kSun), events.UI_RATE, "Rate");
-    Raising(kit::IconButton(card, kit::Icon::Share, kit::At(640, 1360), kit::kSky), events.UI_SHARE, "Share");
+    Raising(kit::IconButton(card, kit::Icon::Star, kit::At(440, 1375), kit::kSun), events.UI_RATE, "Rate");
+    Raising(kit::IconButton(card, kit::Icon::Share, kit::At(640, 1375), kit::kSky), events.UI_SHARE, "Share");
     ui.m_Pause = kit::ModalOf(card);
     kit::ModalOf(card).SetActive(false);
 }
@@ -132,9 +146,9 @@ void BuildPause(Node& canvas, UIController& ui) {
 void BuildGetTarget(Node& canvas, UIController& ui) {
     Node& card = kit::Modal(canvas, "NewGoal", {820, 900});
     kit::Heading(card, "NEW GOAL!", kit::At(540, 600));
-    ui::Image& plate = kit::Plate(card, "Tile", kit::At(540, 790), Vec2(240), kit::kSun, 40);
+    ui::Image& plate = kit::Plate(card, "Tile", kit::At(540, 830), Vec2(240), kit::kSun, 40);
     ui.m_TextTarget = kit::Label(plate.node(), "13", {}, 130, kit::kInk);
-    ui::Text& message = kit::Body(card, "", kit::At(540, 1040));
+    ui::Text& message = kit::Body(card, "", kit::At(540, 1075));
     message.SetMarkup(true);
     ui.m_TextNextTarget = message;
     ParticleSystem& confetti = kit::Confetti(card, kit::At(540, 700));
@@ -158,8 +172,7 @@ public:
 };
 
 MoreStarsButton& BuildMoreStarsButton(Node& parent, Vec2 position) {
-    ui::Button& button = kit::ColorButton(parent, "MORE", position, kit::kSun, {300, 150});
-    kit::WithIcon(button, kit::Prize::Star);
+    ui::Button& button = kit::ColorButton(parent, "MORE STARS", position, kit::kSun, {320, 150});
     auto& offer = button.node().Add<MoreStarsButton>();
     offer.button = button;
     button.OnClick("MoreStars", offer, &MoreStarsButton::Take);
@@ -180,15 +193,33 @@ public:
     void BehaviourStart() override {}
 };
 
+/// Shows what the last game over paid, whenever its panel opens.
+class RewardLabel final : public ::Component {
+public:
+    Ref<ui::Text> text;
+
+private:
+    void OnEnable() override {
+        if (text) text->SetText("+" + std::to_string(Components::Temp.starAdd));
+    }
+};
+
 void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offers) {
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "GameOverPanel");
-    art.m_NormalLabel = kit::Title(panel, "GAME OVER", kit::At(540, 170)).node();
-    art.m_BestLabel = kit::Title(panel, "NEW BEST!", kit::At(540, 170), kit::kCoral).node();
-    kit::Small(panel, "HIGHEST", kit::At(330, 290));
-    art.m_Score = kit::Counter(panel, kit::Prize::Star, "0", kit::At(330, 370), 240, kit::kSky);
-    kit::Small(panel, "BEST", kit::At(750, 290));
-    art.m_Best = kit::Counter(panel, kit::Prize::Crown, "0", kit::At(750, 370), 240);
+    art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Top).node();
+    art.m_BestLabel = kit::Pin(kit::Title(panel, "NEW BEST!", kit::At(540, 170), kit::kCoral), kit::Edge::Top).node();
+    constexpr float kLabels = 290;
+    constexpr float kCounters = 370;
+    kit::Pin(kit::Small(panel, "HIGHEST", kit::At(220, kLabels)), kit::Edge::Top);
+    art.m_Score =
+        kit::Pin(kit::Counter(panel, kit::Prize::Trophy, "0", kit::At(220, kCounters), 240, kit::kSky), kit::Edge::Top);
+    kit::Pin(kit::Small(panel, "BEST", kit::At(540, kLabels)), kit::Edge::Top);
+    art.m_Best = kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(540, kCounters), 240), kit::Edge::Top);
+    kit::Pin(kit::Small(panel, "STARS", kit::At(860, kLabels)), kit::Edge::Top);
+    ui::Text& reward =
+        kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(860, kCounters), 240, kit::kMint), kit::Edge::Top);
+    panel.Add<RewardLabel>().text = reward;
     kit::Pin(kit::WithIcon(kit::QuietButton(panel, "HOME", kit::At(190, 1640), {320, 150}), kit::Icon::Home)
                  .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }));
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1640), {340, 150});
