@@ -83,3 +83,40 @@ inline void TapAMerge(TestApp& app) {
     const auto [row, col] = FindPair();
     TapCell(app, row, col);
 }
+
+/// Boots the app and stores a board, given top row first, for the game to find.
+inline void StoreBoard(TestApp& app, const std::vector<std::vector<int>>& topFirst) {
+    app.Boot();
+    Root::SecurityStashel::SetSecurityValue("SaveGame", BoardText(topFirst));
+}
+
+inline void StoreRecord(TestApp& app, const std::string& json) {
+    app.Boot();
+    Root::SecurityStashel::SetSecurityValue("SaveData", json);
+}
+
+/// No two orthogonal neighbours are equal.
+inline const std::vector<std::vector<int>> kNoMoveBoard = {
+    {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}};
+/// Two neighbouring 12s in row 1; nothing else is paired.
+inline const std::vector<std::vector<int>> kTwelvesBoard = {
+    {1, 2, 3, 4, 5}, {2, 3, 4, 5, 1}, {3, 4, 5, 1, 2}, {4, 5, 12, 12, 3}, {5, 1, 2, 3, 4}};
+
+/// Every tile of the board is in its cell and has a record, and no record is left over.
+inline void ExpectSettledBoard() {
+    const auto& board = Kvesta::Components::GameBoard;
+    int tiles = 0;
+    for (int row = 0; row < board.size; ++row) {
+        for (int col = 0; col < board.size; ++col) {
+            const auto* tile = board.tiles(row, col);
+            ASSERT_NE(tile, nullptr) << row << "," << col;
+            EXPECT_EQ(tile->row, row);
+            EXPECT_EQ(tile->col, col);
+            ASSERT_TRUE(tile->transform);
+            EXPECT_NEAR(glm::distance(tile->transform->Position(), board.gridPos(row, col)), 0, 1e-4f);
+            EXPECT_NEAR(tile->transform->LocalScale().x, 0.703f, 0.01f);
+            ++tiles;
+        }
+    }
+    EXPECT_EQ(Kvesta::Components::MapTile->Count(), tiles);
+}

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/graphic.h"
+#include "games/number_merge/Kvesta/play_controller.h"
+#include "games/number_merge/Kvesta/skill_controller.h"
+#include "games/number_merge/Kvesta/ui_controller.h"
+#include "games/number_merge/number_merge.h"
+#include "tests/games/number_merge/merge_fixture.h"
+
+namespace {
+
+using Kvesta::Components;
+using Kvesta::Component::MergerGameState;
+using testing::Contains;
+using testing::Not;
+
+int CountOf(const Kvesta::Grid<int>& numbers, int number) {
+    int count = 0;
+    for (int row = 0; row < numbers.Rows(); ++row) {
+        for (int col = 0; col < numbers.Cols(); ++col) count += numbers(row, col) == number ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(NumberMergePlay, ReachingTheGoalRaisesItAndAPairOfTwelvesClearsTheOnes) {
+    TestApp app;
+    StoreBoard(app, kTwelvesBoard);
+    StoreRecord(app, R"({"star":5,"bestNumber":12,"targetNumber":13})");
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    ASSERT_EQ(BoardNumbers(), StoredBoard());
+    ASSERT_EQ(CountOf(BoardNumbers(), 1), 4);
+
+    TapCell(app, 1, 2);
+    app.WaitForText("You made 13");
+    EXPECT_TRUE(app.Sees("Now 14 is your new goal!"));
+    // The new maximum took every 1 with it; the refill brings only 1 to 6.
+    EXPECT_EQ(BoardNumbers()(1, 2), 13);
+    EXPECT_EQ(Record()["targetNumber"], 14);
+    EXPECT_EQ(Record()["bestNumber"], 13);
+    EXPECT_EQ(Components::GameData.score, 24);
+    EXPECT_EQ(Components::MapTileFill->Count(), 0) << "the joins wait for the popup";
+
+    app.Tap("NewGoalOk");
+    EXPECT_FALSE(app.Sees("You made 13"));
+    // Closing it draws the joins, or ends the game when there is no move.
+    const bool over = Components::GameData.state == MergerGameState::NONE;
+    EXPECT_EQ(Components::MapTileFill->Count() == 0, over);
+    ExpectSettledBoard();
+}
+
+TEST(NumberMergePlay, ABoardOfOneNumberMergesWithoutVanishingAndAnLShapedGroupArrivesTogether) {
+    TestApp app;
+    StoreBoard(app, std::vector<std::vector<int>>(5, std::vector<int>(5, 3)));
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    TapCell(app, 0, 0);
+    // Every member of the group arrives within one glide, whatever its path.
+    app.Wait(0.27f);
+    EXPECT_EQ(BoardNumbers()(0, 0), 4);
+    app.WaitUntil("the refill", BoardIsReady);
+    ExpectSettledBoard();
+    EXPECT_EQ(Components::GameData.score, 75);
+    EXPECT_THAT(Errors::All(), testing::IsEmpty());
+}
+
+TEST(NumberMergePlay, UndoByVideoRestoresTheBoardBeforeTheMerge) {
+    TestApp app;
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    const auto before = BoardNumbers();
+    TapAMerge(app);
+    app.WaitUntil("the refill", BoardIsReady);
+    ASSERT_NE(BoardNumbers(), before);
+    app.WaitForButton("Undo");
+    app.Tap("Undo");
+    app.WatchVideo();
+    EXPECT_EQ(BoardNumbers(), before);
+    EXPECT_FALSE(app.CanTap("Undo")) << "one snapshot, now spent";
+    ExpectSettledBoard();
+}
+
+/// Break-one costs its stars once, however the player taps during it.
+TEST(NumberMergePlay, ABreakRemovesOneTileAndIgnoresTapsUntilItHasLanded) {
+    struct Case {
+        const char* name;
+        bool tapAgain;
+        bool pressBreakAgain;
+    };
+    for (const Case& c :
+         {Case{"plain", false, false}, Case{"second tap", true, false}, Case{"button during the break", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Components::ResetForTests();
+        TestApp app;
+        StoreRecord(app, R"({"star":120})");
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        app.Tap("BreakOne");
+        ASSERT_EQ(Components::GameData.state, MergerGameState::BREAK_ONE);
+        EXPECT_TRUE(app.Sees("Tap a tile to break it"));
+        EXPECT_EQ(Components::MapTileFill->Count(), 0);
+        TapCell(app, 2, 2);
+        if (c.tapAgain) TapCell(app, 3, 3);
+        if (c.pressBreakAgain) app.Tap("BreakOne");
+        EXPECT_EQ(Components::GameData.state, MergerGameState::BREAK_ONE);
+        app.WaitUntil("the landing", BoardIsReady);
+        app.Wait(0.1f);
+        EXPECT_EQ(Components::GameData.star, 70);
+        EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+        EXPECT_EQ(app.Find<Kvesta::UIController>().m_TextStar->Value(), "70");
+        ExpectSettledBoard();
+    }
+}
+
+/// A restart stops whatever still moves the old board; the new board is whole and nothing of the old one acts on it.
+TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
+    struct Case {
+        const char* name;
+        float delay;  // after the move's start
+        bool isBreak;
+        int stars;  // a break is paid when its tile has gone
+    };
+    for (const Case& c : {Case{"glide", 0.05f, false, 60}, Case{"drop", 0.4f, false, 60}, Case{"break", 0.1f, true, 60},
+                          Case{"break's refill", 0.4f, true, 10}}) {
+        SCOPED_TRACE(c.name);
+        Components::ResetForTests();
+        TestApp app;
+        StoreBoard(app, kTwelvesBoard);
+        StoreRecord(app, R"({"star":60})");
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        if (c.isBreak) {
+            app.Tap("BreakOne");
+            TapCell(app, 4, 4);
+        } else {
+            TapCell(app, 1, 2);
+        }
+        app.Wait(c.delay);
+        app.Tap("Pause");
+        app.Tap("RestartAtPause");
+        app.CloseAnyAd();
+        // Until the new board has appeared, the skills ignore the player.
+        const auto state = Components::GameData.state;
+        if (app.CanTap("BreakOne")) app.Tap("BreakOne");
+        EXPECT_EQ(Components::GameData.state, state);
+        app.WaitUntil("the new board", BoardIsReady);
+        app.Wait(1);
+        ExpectSettledBoard();
+        EXPECT_FALSE(app.Sees("PAUSED"));
+        EXPECT_FALSE(app.Sees("You made"));
+        EXPECT_EQ(Components::GameData.star, c.stars) << "an interrupted break costs nothing";
+        EXPECT_EQ(Components::GameData.score, 0);
+        EXPECT_EQ(Root::SecurityStashel::GetSecurityValue("SaveGame"), "null");
+    }
+}
+
+TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLeaving) {
+    TestApp app;
+    StoreBoard(app, kNoMoveBoard);
+    StoreRecord(app, R"({"star":3,"bestNumber":9})");
+    app.Enter("PlayMerger13");
+    app.WaitForText("GAME OVER");
+    const int stars = Components::GameData.star;
+    EXPECT_GE(stars, 3 + 10);
+    EXPECT_LE(stars, 3 + 15);
+    EXPECT_EQ(Record()["star"], stars) << "written at once, not with the next board";
+
+    // More stars: the same reward once more, shown at once.
+    app.Tap("MoreStars");
+    app.Tap("MoreStarsYes");
+    EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
+    EXPECT_EQ(Record()["star"], 2 * stars - 3);
+    EXPECT_FALSE(app.CanTap("MoreStars")) << "once a game";
+
+    app.ReturnToHub();
+    Kvesta::SkillController::OnPlayUndo();
+    number_merge::Reward();
+    EXPECT_THAT(Errors::All(), testing::IsEmpty());
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
+    EXPECT_NE(BoardNumbers(), StoredBoard()) << "the finished board was dropped";
+}
+
+TEST(NumberMergePlay, TheMoreStarsCountdownGivesUpAfterFiveSeconds) {
+    TestApp app;
+    StoreBoard(app, kNoMoveBoard);
+    StoreRecord(app, R"({"bestNumber":4})");
+    app.Enter("PlayMerger13");
+    app.WaitForText("GAME OVER");
+    const int stars = Components::GameData.star;
+    app.Tap("MoreStars");
+    app.Wait(4.8f);
+    EXPECT_TRUE(app.Sees("MORE STARS?"));
+    app.Wait(0.4f);
+    EXPECT_FALSE(app.Sees("MORE STARS?"));
+    EXPECT_TRUE(app.CanTap("RestartAtGameOver"));
+    EXPECT_EQ(Components::GameData.star, stars);
+}
+
+TEST(NumberMergePlay, PausingWhileChoosingATileToBreakKeepsTheBoard) {
+    TestApp app;
+    StoreRecord(app, R"({"star":50})");
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    app.Tap("BreakOne");
+    app.Tap("Pause");
+    EXPECT_EQ(StoredBoard(), BoardNumbers());
+    // Leaving from the pause panel saves what settled behind it.
+    app.Tap("Resume");
+    app.Tap("BreakOne");
+    ASSERT_EQ(Components::GameData.state, MergerGameState::PLAY);
+    TapAMerge(app);
+    app.Tap("Pause");
+    app.WaitUntil("the refill", BoardIsReady);
+    app.Tap("BackMM");
+    EXPECT_EQ(StoredBoard(), BoardNumbers());
+}
+
+TEST(NumberMergePlay, ADamagedStoredValueGivesTheDefaultAndKeepsTheRest) {
+    for (const std::string stored : {"[[1,2],[3,4]]", "[[1,2,1,2,1],[3,4,3,4,3],[1,2,0,2,1],[3,4,3,4,3],[1,2,1,2,1]]",
+                                     R"({"board":1})", "[[1,2,1,2,1]", "null"}) {
+        SCOPED_TRACE(stored);
+        Components::ResetForTests();
+        TestApp app;
+        app.Boot();
+        Root::SecurityStashel::SetSecurityValue("SaveGame", stored);
+        StoreRecord(app, R"({"star":"many","bestNumber":8,"isSound":3})");
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        EXPECT_TRUE(Kvesta::BoardTileSystem::HasPair(BoardNumbers())) << "a fresh deal";
+        EXPECT_EQ(Components::GameData.star, 0);
+        EXPECT_EQ(Components::GameData.bestNumber, 8);
+        EXPECT_TRUE(Components::GameData.isSound);
+        EXPECT_THAT(Errors::All(), testing::IsEmpty());
+    }
+    // A value changed by one character fails its check and reads as absent.
+    Components::ResetForTests();
+    TestApp app;
+    StoreRecord(app, R"({"star":40})");
+    const std::string name = Root::SecurityStashel::EntryName("SaveData");
+    std::string value = app.Store().GetString(name);
+    value[5] = value[5] == 'A' ? 'B' : 'A';
+    app.Store().SetString(name, value);
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_EQ(Components::GameData.star, 0);
+}
+
+}  // namespace
