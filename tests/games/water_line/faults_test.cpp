@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/core/input.h"
 #include "games/water_line/LocalModels/local_model.h"
 #include "games/water_line/base/common_tools.h"
+#include "games/water_line/base/game_configs.h"
 #include "games/water_line/data/data_module.h"
 #include "games/water_line/data/json_records.h"
 #include "games/water_line/data/level_data_module.h"
+#include "games/water_line/data/shop_data_module.h"
+#include "games/water_line/data/water_game_manager.h"
 #include "games/water_line/level/obstacles.h"
 #include "games/water_line/play/draw_line_manager.h"
+#include "games/water_line/play/flow_object.h"
 #include "games/water_line/play/game_control.h"
+#include "games/water_line/views/turntable_view.h"
 #include "tests/games/water_line/play_helpers.h"
 
 namespace water_line {
@@ -46,6 +52,43 @@ TEST(Drawing, ATapWithoutMovementLeavesNoBrushAndNoStroke) {
     app.RunFrames(2);
     EXPECT_FALSE(BrushShows(app));
     EXPECT_EQ(app.Find<GameControl>().gameSte, GameState::Start);
+}
+
+// The hint of level 1 crosses the stream. Taken while the water flows, it lets the water through until it is traced.
+TEST(Drawing, AHintTakenDuringTheFlowIsNoWall) {
+    TestApp app;
+    StartOn(app, 1);
+    DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
+    app.Wait(0.2f);
+    app.Tap("BtnPrompt");
+    EXPECT_EQ(app.Store().GetInt("GlassVideoCount"), 2);
+    app.WaitUntil("water below the hint, straight under the tap", [] {
+        return std::ranges::any_of(Node::FindComponents<FlowObject>(), [](const FlowObject* drop) {
+            const Vec3 at = drop->node().Position();
+            return at.y < -0.5f && std::abs(at.x + 1.2f) < 0.4f;
+        });
+    });
+    app.WaitUntil(
+        "the loss", [] { return CountEvents("Level", "Lose", "1") == 1; }, 25);
+    EXPECT_FALSE(app.Store().HasKey("Level_1_SucceedNum"));
+}
+
+// A cancelled touch ends its stroke: the next one starts afresh instead of joining it through the block between.
+TEST(Drawing, ACancelledTouchEndsItsStroke) {
+    TestApp app;
+    StartOn(app, 2);
+    app.Press(Screen({-2.0f, 0.5f}));
+    app.Move(Screen({-1.9f, 0.5f}));
+    app.Move(Screen({-1.8f, 0.5f}));
+    Input::FeedCancel(0);
+    app.RunFrames(2);
+    EXPECT_EQ(app.Find<GameControl>().gameSte, GameState::Flowing);
+    EXPECT_FALSE(BrushShows(app));
+
+    const float before = app.Find<DrawLineManager>().GetAllLineLength();
+    // Beyond the block at (1.7, 0.5): a joined stroke would run straight through it.
+    DrawStroke(app, {{2.0f, 0.5f}, {2.1f, 0.5f}});
+    EXPECT_NEAR(app.Find<DrawLineManager>().GetAllLineLength() - before, 1, 0.01f);
 }
 
 TEST(Drawing, AStrokeAcrossATracedHintIsKeptAndCounts) {
@@ -99,6 +142,28 @@ TEST(Result, AGlassThatFillsDuringTheWayHomeRecordsThePassAndOpensNothing) {
     EXPECT_EQ(app.Store().GetInt("LevelCrownCount_1_"), 3);
 }
 
+// The wheel pays the prize of the slot under its pointer, once, however the player taps and presses the key meanwhile.
+TEST(Wheel, PaysTheSlotUnderThePointerOnce) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        TestApp app({.seed = seed});
+        app.Enter("PlayWaterBall");
+        app.WaitForButton("btnStartGame");
+        app.PressKey(Key::D);
+        app.WaitAndTap("BtnStart");
+        app.Tap("BtnStart");
+        app.PressKey(Key::D);
+        app.Wait(0.5f);
+        app.PressKey(Key::D);
+        app.WaitForButton("BtnVideo", 5);
+
+        const float angle = Repeat(Node::Find("GroupRotate")->LocalEuler().z, 360);
+        const int slot = static_cast<int>(std::lround(angle / TurntableView::kSlotAngle)) % TurntableView::kSlotCount;
+        EXPECT_EQ(app.Store().GetInt("Player_Gold_"), 100 + TurntableDataModule::GetAllItems().at(slot).num)
+            << "seed " << seed;
+        EXPECT_FALSE(app.CanTap("BtnStart"));
+    }
+}
+
 TEST(Stored, DamagedProgressReadsAsTheNearestSoundValue) {
     struct Case {
         const char* key;
@@ -124,6 +189,31 @@ TEST(Stored, DamagedProgressReadsAsTheNearestSoundValue) {
     auto& levels = Module<LevelDataModule>();
     EXPECT_EQ(levels.GetDataByID(1)->CrownCount(), 3);
     EXPECT_EQ(levels.GetDataByID(2)->CrownCount(), 0);
+}
+
+TEST(Wallet, GoldSaturatesAndShortPacingTablesAreReadToTheirEnd) {
+    TestApp app;
+    app.Enter("PlayWaterBall");
+    app.WaitForButton("btnStartGame");
+    auto& wallet = WaterGameManager::Instance();
+    EXPECT_TRUE(wallet.DoConsume(ItemType::Gold, std::numeric_limits<int>::max()));
+    EXPECT_TRUE(wallet.DoConsume(ItemType::Gold, 500));
+    EXPECT_EQ(app.Store().GetInt("Player_Gold_"), std::numeric_limits<int>::max());
+    EXPECT_FALSE(wallet.DoConsume(ItemType::Gold, std::numeric_limits<int>::min()));
+
+    struct Case {
+        std::vector<int> intervals;
+        int plays;
+        bool allowed;
+    };
+    wallet.CheckInterstitial();              // the first play of a visit never shows one
+    LevelDataModule::SetMaxUnLockLevel(60);  // past both thresholds, so the last band's interval applies
+    for (const Case& pacing : {Case{{20, 5, 3}, 3, true}, Case{{20, 5, 3}, 2, false}, Case{{20}, 19, false},
+                               Case{{20}, 20, true}, Case{{}, 99, false}}) {
+        GameConfigs::GameTimesInteral = pacing.intervals;
+        app.Store().SetInt("GameTimes_Intersti", pacing.plays);
+        EXPECT_EQ(wallet.CheckInterstitial(), pacing.allowed) << pacing.intervals.size() << " " << pacing.plays;
+    }
 }
 
 TEST(Files, DamagedTextsAndTablesGiveDefaults) {
