@@ -8,7 +8,7 @@
 #include "games/water_line/scenes/props.h"
 #include "games/water_line/scenes/scenes.h"
 
-// Builds a level's map from its file, whose format is described in docs/formats/water_line.md.
+// Builds a level's map from its file, whose format is described in docs/water_line.md.
 namespace water_line {
 namespace {
 
