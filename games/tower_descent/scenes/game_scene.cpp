@@ -236,22 +236,23 @@ GameUI& BuildHud(Node& canvas) {
 WndMainMenu& BuildMainMenu(Node& canvas) {
     Node& screen = ui::AddPanel(canvas, "MainMenu");
     auto& menu = screen.Add<WndMainMenu>();
-    kit::Pin(kit::Prompt(screen, "HOLD TO SMASH", At(540, 1380)), kit::Edge::Bottom);
-    ui::Image& finger = kit::Picture(screen, kit::Prize::Finger, At(580, 1540), 150);
+    kit::Pin(kit::Prompt(screen, "HOLD TO SMASH", At(540, 1340)), kit::Edge::Bottom);
+    ui::Image& finger = kit::Picture(screen, kit::Prize::Finger, At(580, 1480), 150);
     finger.node().Add<kit::Pulse>().amount = 0.08f;
     kit::Pin(finger, kit::Edge::Bottom);
 
     kit::Pin(kit::IconButton(screen, kit::Icon::Settings, At(120, 1650), kit::kPaper), kit::Edge::Bottom)
         .OnClick("onClickSettings", menu, &WndMainMenu::onClickSettings);
-    Node& panel = kit::Card(screen, "Settings", At(120, 1395), {190, 350});
+    // Beside the button, clear of the prompt above and of the banner below.
+    Node& panel = kit::Card(screen, "Settings", At(400, 1650), {340, 170});
     kit::Pin(panel, kit::Edge::Bottom);
-    auto& mute = kit::IconToggle(panel, kit::Icon::SoundOff, kit::Icon::SoundOn, {0, 80}, kit::kCloud);
+    auto& mute = kit::IconToggle(panel, kit::Icon::SoundOff, kit::Icon::SoundOn, {-80, 0}, kit::kCloud);
     mute.node().SetName("onClickMute");
     mute.onChanged.Subscribe(menu, [menu = Ref<WndMainMenu>(menu)](bool) {
         if (menu) menu->onClickMute();
     });
     menu.m_sfxMute = mute;
-    kit::IconButton(panel, kit::Icon::Star, {0, -80}, kit::kSun)
+    kit::IconButton(panel, kit::Icon::Star, {80, 0}, kit::kSun)
         .OnClick("onClickRateUS", menu, &WndMainMenu::onClickRateUS);
     menu.m_settings = panel;
     panel.SetActive(false);

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "games/tower_descent/play/ball.h"
+#include "games/tower_descent/play/ball_down_game.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace tower_descent;
+
+TEST(Levels, TheAutomaticPlayerWinsTheFirstTenAndALongTowerAndReachesFire) {
+    int levelsWithFire = 0;
+    for (const int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60}) {
+        TestApp app({.seed = static_cast<uint64_t>(level)});
+        app.Boot();
+        app.Store().SetInt("curr_level", level);
+        app.Enter("PlayBallDown");
+        bool fire = false;
+        int crashes = 0;
+        bool wasKilled = false;
+        const float start = Time::Now();
+        app.AutoplayUntil(
+            fmt::format("the win of level {}", level),
+            [&] {
+                const BallDownGame& game = *BallDownGame::_instance;
+                fire = fire || game.m_fire->IsFire();
+                const bool killed = game.m_ballMover->isKilled();
+                crashes += killed && !wasKilled;
+                wasKilled = killed;
+                return game.m_finished;
+            },
+            300);
+        EXPECT_EQ(crashes, 0) << level;
+        levelsWithFire += fire;
+        EXPECT_EQ(BallDownGame::_instance->m_numKilled, BallDownGame::_instance->m_numBricks) << level;
+        fmt::print("level {}: {} figures in {:.1f} s{}\n", level, BallDownGame::_instance->m_numBricks,
+                   Time::Now() - start, fire ? ", with fire" : "");
+    }
+    // Dense walls can keep a drive short; most towers still give a long one.
+    EXPECT_GE(levelsWithFire, 8);
+}
+
+}  // namespace

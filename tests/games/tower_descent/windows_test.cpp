@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/services/device.h"
+#include "games/tower_descent/data/sounds_man.h"
+#include "games/tower_descent/play/ball.h"
+#include "games/tower_descent/play/ball_down_game.h"
+#include "games/tower_descent/ui/ui_proc.h"
+#include "shell/prompts/my_rate.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace tower_descent;
+
+void WinOnce(TestApp& app) {
+    app.AutoplayUntil(
+        "the win", [] { return sight::HasText("COMPLETED!"); }, 120);
+    app.Wait(0.5f);
+}
+
+TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetInt("curr_level", 2);
+    app.Enter("PlayBallDown");
+    app.Wait(0.5f);
+    // A run that crashes after enough smashes.
+    BallDownGame::_instance->m_numKilled = 11;
+    BallDownGame::_instance->m_ballMover->Kill();
+    app.WaitForButton("onClickContinue", 1);
+    EXPECT_TRUE(app.Sees("6"));
+    EXPECT_FALSE(app.CanTap("onClickRestart"));
+    EXPECT_FALSE(app.CanTap("onClickContinueCancel")) << "the decline comes a moment later";
+    app.Wait(1.5f);
+    EXPECT_TRUE(app.CanTap("onClickContinueCancel"));
+    app.Wait(3.8f);
+    EXPECT_TRUE(app.CanTap("onClickContinue")) << "until 5.5 s have passed";
+    app.Wait(0.4f);
+    EXPECT_TRUE(app.CanTap("onClickRestart"));
+    EXPECT_FALSE(app.CanTap("onClickContinue"));
+
+    app.Tap("onClickRestart");
+    app.CloseAnyAd();
+    BallDownGame::_instance->m_numKilled = 11;
+    BallDownGame::_instance->m_ballMover->Kill();
+    app.WaitForButton("onClickContinueCancel", 2);
+    app.Tap("onClickContinueCancel");
+    EXPECT_TRUE(app.CanTap("onClickRestart"));
+}
+
+TEST(Windows, ThePhotoButtonShowsFromLevelFiveUntilPressedAndLevelSixMayAskForARating) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetInt("curr_level", 4);
+    app.Enter("PlayBallDown");
+    WinOnce(app);
+    EXPECT_FALSE(app.CanTap("onClickInstagram"));
+    app.Tap("onClickNext");
+    app.CloseAnyAd();
+
+    WinOnce(app);
+    app.Tap("onClickInstagram");
+    EXPECT_EQ(app.Store().GetInt("instagram_pressed"), 1);
+    EXPECT_FALSE(app.CanTap("onClickInstagram"));
+    app.Tap("onClickNext");
+    app.CloseAnyAd();
+
+    // Winning level 6 asks for a rating in place of an ad, while the hub allows it.
+    ASSERT_TRUE(shell::MyRate::GetInstance()->_isCanShowRate());
+    WinOnce(app);
+    EXPECT_FALSE(app.CanTap("onClickInstagram"));
+    app.Tap("onClickNext");
+    app.RunFrames(2);
+    EXPECT_FALSE(sight::Ad());
+    EXPECT_TRUE(shell::MyRate::GetInstance()->node().ActiveInTree());
+    EXPECT_EQ(app.Store().GetInt("curr_level"), 7);
+}
+
+TEST(Windows, TheRatingWindowComesOnceAfterLevelSevenAndSendsOnlyFiveStarsToTheStore) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetInt("curr_level", 7);
+    app.Enter("PlayBallDown");
+    UIProc& windows = *UIProc::_instance;
+    EXPECT_FALSE(windows.ShowRateUS());
+    app.Store().SetInt("curr_level", 8);
+    ASSERT_TRUE(windows.ShowRateUS());
+    app.RunFrames(1);
+    EXPECT_EQ(app.Store().GetInt("rateus_is_showed"), 1);
+    EXPECT_FALSE(app.CanTap("onClickRateUS")) << "nothing to send before a star is chosen";
+    app.Tap("onClickRate4");
+    app.Tap("onClickRateUS");
+    EXPECT_FALSE(windows.m_wndRateUS->IsVisible());
+    EXPECT_TRUE(Device::Record().opened.empty());
+    EXPECT_FALSE(windows.ShowRateUS()) << "once";
+
+    // Shown again by hand, five stars do go to the store.
+    windows.m_wndRateUS->Show(true);
+    app.RunFrames(1);
+    app.Tap("onClickRate5");
+    app.Tap("onClickRateUS");
+    EXPECT_EQ(Device::Record().opened.size(), 1);
+
+    windows.ShowMessage("See you tomorrow");
+    app.RunFrames(1);
+    EXPECT_TRUE(app.Sees("See you tomorrow"));
+    app.Tap("onClickOK");
+    EXPECT_FALSE(app.Sees("See you tomorrow"));
+}
+
+TEST(Windows, TheSoundSwitchIsStoredAndSilencesTheGame) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    app.Tap("onClickSettings");
+    app.Tap("onClickMute");
+    EXPECT_EQ(app.Store().GetInt("sfx_mute"), 1);
+    EXPECT_FALSE(SoundsMan::Play("brick", 0));
+    EXPECT_FALSE(SoundsMan::Stop("fire_loop")) << "nothing is stopped while muted";
+    app.Tap("onClickMute");
+    EXPECT_EQ(app.Store().GetInt("sfx_mute"), 0);
+    EXPECT_TRUE(SoundsMan::PlayPitch("brick", 2, 0));
+    EXPECT_EQ(app.Store().GetInt("quality_test"), 1);
+    EXPECT_FLOAT_EQ(app.Store().GetFloat("init_ads_delay"), 0.1f);
+}
+
+TEST(Windows, TallScreensWidenTheView) {
+    struct Case {
+        Vec2i size;
+        float fieldOfView;
+    };
+    for (const Case& c : {Case{{540, 960}, 60}, Case{{540, 1200}, 69}}) {
+        TestApp app({.size = c.size});
+        app.Enter("PlayBallDown");
+        EXPECT_EQ(Camera::Main()->fieldOfView, c.fieldOfView);
+    }
+}
+
+}  // namespace
