@@ -247,19 +247,20 @@ void BuildNewGetStar(Node& canvas, ArtNewController& art) {
 
 void BuildOldGameOver(Node& canvas, ArtOldController& art, Node*& boardUI) {
     const EventsList& events = Content().list;
-    Node& panel = Sheet(canvas, "OldGameOverPanel", kit::kDim);
-    art.m_NormalGameOver = kit::Title(panel, "GAME OVER", kit::At(540, 300), kit::kPaper).node();
-    art.m_NewBestGameOver = kit::Title(panel, "NEW BEST!", kit::At(540, 300), kit::kSun).node();
-    art.m_TextNumberGameOver = kit::Outlined(panel, "0", kit::At(540, 460), kit::kTitleSize);
-    ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1560));
-    art.m_ButtonRestartAtGameOver = Raising(restart, events.UI_RESTART, "RestartAtOldGameOver").node();
-    kit::QuietButton(panel, "HOME", kit::At(540, 1730 - 20), {420, 130}).OnClick("BackMM", [] {
+    Node& panel = Sheet(canvas, "OldGameOverPanel");
+    art.m_NormalGameOver = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 250)), kit::Edge::Top).node();
+    art.m_NewBestGameOver =
+        kit::Pin(kit::Title(panel, "NEW BEST!", kit::At(540, 250), kit::kCoral), kit::Edge::Top).node();
+    art.m_TextNumberGameOver = kit::Pin(kit::Outlined(panel, "0", kit::At(540, 400), kit::kTitleSize), kit::Edge::Top);
+    ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1470));
+    art.m_ButtonRestartAtGameOver = kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtOldGameOver")).node();
+    kit::Pin(kit::QuietButton(panel, "HOME", kit::At(540, 1640), {420, 140}).OnClick("BackMM", [] {
         Node::Create("WayBack").Add<shell::MainAll>().BackMM();
-    });
+    }));
     art.m_GameOver = panel;
     Node& boardLabel = ui::AddPanel(canvas, "OldBoardUI");
     ui::FrameOf(boardLabel).Stretch();
-    kit::Small(boardLabel, "YOUR BOARD", kit::At(540, 560), kit::kPaper);
+    kit::Small(boardLabel, "YOUR BOARD", kit::At(540, 505));
     boardUI = &boardLabel;
     boardLabel.SetActive(false);
     panel.SetActive(false);
