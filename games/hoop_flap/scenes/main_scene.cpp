@@ -15,7 +15,7 @@ namespace hoop_flap {
 namespace {
 
 constexpr float kBallRadius = 0.7f;
-constexpr Vec2 kWingSize{1.08f, 0.93f};
+constexpr Vec2 kWingSize{1.05f, 1.05f};
 constexpr Vec2 kSlabSize{200, 10};
 constexpr float kLipHeight = 0.35f;
 constexpr float kFinishHeight = 40;
@@ -126,13 +126,13 @@ void BuildBall() {
     const auto wing = [&sprite](const char* name, Vec3 shoulder, int order, Color tint) -> SpriteRenderer& {
         Node& node = sprite.AddChild(name, shoulder);
         auto& renderer = node.Add<SpriteRenderer>(Art("wing"), kWingSize, tint, order);
-        renderer.pivot = {100.0f / 140, 0.035f};  // the shoulder, as drawn
+        renderer.pivot = {90.0f / 120, 8.0f / 120};  // the shoulder, as drawn
         renderer.SetMaterial(FireMaterial());
         node.Add<FadingSprite>();
         return renderer;
     };
-    SpriteRenderer& back = wing("LeftWing", {-0.3f, 0.28f, 0}, kBackWingOrder, Color::Hex(0xDCE1F0));
-    SpriteRenderer& front = wing("RightWing", {-0.08f, 0.3f, 0}, kFrontWingOrder, kWhite);
+    SpriteRenderer& back = wing("LeftWing", {-0.12f, 0.22f, 0}, kBackWingOrder, Color::Hex(0xDCE1F0));
+    SpriteRenderer& front = wing("RightWing", {0.12f, 0.26f, 0}, kFrontWingOrder, kWhite);
     auto& looks = sprite.Add<VaruvAnimation>();
     looks.spriteRenderer = body;
     looks.leftWing = back.node();

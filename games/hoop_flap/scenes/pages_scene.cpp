@@ -124,8 +124,9 @@ void BuildTab(Node& page, Node& tabs, const char* name, float x, bool isDefault)
 void BuildChallengesPage(Node& menu) {
     Node& page = PageNode(menu, "ChallengesPage");
     auto& challenges = page.Add<ChallengesPage>();
-    Node& sheet = kit::Card(page, "Sheet", At(540, 1010), {960, 1640});
-    (void)sheet;
+    // From below the ceiling to above the banner, however tall the screen.
+    ui::FrameOf(kit::Card(page, "Sheet", {}, {}))
+        .Cover({0.045f, 1 - 1745 / kit::kCanvasSize.y}, {0.955f, 1 - 150 / kit::kCanvasSize.y});
     kit::Pin(kit::Heading(page, "CHALLENGES", At(540, 290)), Edge::Top);
     ui::Button& back = kit::IconButton(page, Icon::Back, At(90, 290), kit::kCloud);
     back.node().SetName("ChallengesBack");
@@ -231,6 +232,8 @@ void BuildPausePage(Node& canvas, GamePage& game) {
     kit::Body(page, "Tap anywhere to play on", At(540, 880), kit::kPaper);
     SoundButton& sound = AddSoundButton(page, At(540, 1120), kit::kPaper);
     pause.soundButton = ui::FrameOf(sound.node());
+    // There is no vibration switch in this game; its place stays empty.
+    pause.vibrateButton = ui::FrameOf(ui::AddPanel(page, "Vibrate", At(540, 1300), {}));
     pause.pauseButton = ui::FrameOf(*game.pauseButton);
 }
 
@@ -239,8 +242,8 @@ void BuildContinuePage(Node& canvas) {
     auto& offer = page.Add<ContinuePage>();
     Node& card = kit::Card(page, "SecondChance", {0, 40}, {820, 920});
     offer.SecondChance = card;
-    offer.SecondChanceText = kit::Heading(card, "SECOND CHANCE", {0, 360});
-    offer.TapToContinue = kit::Body(card, "Watch a video and carry on from here.", {0, 270}, kit::kSlate);
+    offer.SecondChanceText = kit::Heading(card, "SECOND CHANCE", {0, 350});
+    offer.TapToContinue = kit::Body(card, "Watch a video to carry on.", {0, 255}, kit::kSlate);
     offer.fill = kit::CountdownRing(card, {0, 60}, 260, kit::kSky);
     kit::Glyph(*offer.fill->node().Parent(), Icon::Heart, {}, 110, kit::kCoral);
     offer.anim = card.Add<Animator>();

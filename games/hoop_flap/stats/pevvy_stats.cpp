@@ -30,6 +30,7 @@ void PevvyStats::Awake() {
     totalSwishes = Data::LoadInt(kTotalSwishes, 0);
     bestSwishCount = Data::LoadInt(kBestSwishCount, 0);
     timePlayed = Data::LoadFloat(kTimePlayed, 0);
+    if (!std::isfinite(timePlayed) || timePlayed < 0) timePlayed = 0;  // a damaged value starts afresh
     gamesPlayed = Data::LoadInt(kGamesPlayed, 0);
     challengesPlayed = Data::LoadInt(kChallengesPlayed, 0);
     secondChances = Data::LoadInt(kSecondChances, 0);
