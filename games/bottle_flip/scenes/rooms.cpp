@@ -203,7 +203,8 @@ void Skateboard(Node& room, const Json& piece, float x, float h) {
 void Car(Node& room, const Json& piece, float x, float h) {
     Node& car = room.AddChild("car", {x + 0.9f, h - 0.6f, 0});
     Model(car, "Body", CarBodyMesh());
-    Solid(car, {1.8f, 0.6f, 0.8f}, {0, 0.3f, 0});
+    Solid(car, {1.8f, 0.3f, 0.8f}, {0, 0.15f, 0});
+    Solid(car, {1.0f, 0.3f, 0.8f}, {0, 0.45f, 0});
     auto& driver = car.Add<MonsterCar>();
     driver.thisTransform = car;
     for (const float side : {-0.55f, 0.55f}) {
@@ -281,12 +282,13 @@ void Toaster(Node& room, float x, float h) {
     pop.secondToast = toasts[1];
 }
 
-void Loudspeaker(Node& room, float x, float h) {
-    Node& speaker = room.AddChild("loudspeaker", {x + 0.4f, 0, 0});
+void Loudspeaker(Node& room, float x, float w, float h) {
+    Node& speaker = room.AddChild("loudspeaker", {x + w / 2, 0, 0});
     const float scale = h / 1.4f;
+    const float wide = w / 0.8f;
     Node& model = Model(speaker, "Model", LoudspeakerMesh());
-    model.SetLocalScale({1, scale, 1});
-    Solid(speaker, {0.8f, h, kColliderDepth * 0.8f}, {0, h / 2, 0});
+    model.SetLocalScale({wide, scale, 1});
+    Solid(speaker, {w, h, kColliderDepth * 0.8f}, {0, h / 2, 0});
     Animator& animator = model.Add<Animator>();
     animator.AddState("Idle");
     animator
@@ -375,10 +377,10 @@ void Washer(Node& room, float x, float w, float h) {
     machine.wachingOn = Lit(kWhite, Color::Hex(0x1E4A66));
 }
 
-void Cooler(Node& room, float x, float h) {
-    Node& cooler = room.AddChild("cooler", {x + 0.35f, 0, 0});
-    Model(cooler, "Model", CoolerMesh()).SetLocalScale({1, h / 1.85f, 1});
-    Solid(cooler, {0.7f, h, 0.8f}, {0, h / 2, 0});
+void Cooler(Node& room, float x, float w, float h) {
+    Node& cooler = room.AddChild("cooler", {x + w / 2, 0, 0});
+    Model(cooler, "Model", CoolerMesh()).SetLocalScale({w / 0.7f, h / 1.85f, 1});
+    Solid(cooler, {w, h, 0.8f}, {0, h / 2, 0});
     Node& bubbles = cooler.AddChild("Bubbles", {0, h * 0.65f, -0.1f});
     cooler.Add<WaterCooler>().particles =
         bubbles.Add<ParticleSystem>(ParticleEffect{.rate = 10,
@@ -391,10 +393,10 @@ void Cooler(Node& room, float x, float h) {
                                                    .sway = 0.1f});
 }
 
-void Candy(Node& room, float x, float h) {
-    Node& machine = room.AddChild("candy", {x + 0.45f, 0, 0});
-    Model(machine, "Model", CandyMachineMesh()).SetLocalScale(h / 2.05f);
-    Solid(machine, {0.9f, h, 0.9f}, {0, h / 2, 0});
+void Candy(Node& room, float x, float w, float h) {
+    Node& machine = room.AddChild("candy", {x + w / 2, 0, 0});
+    Model(machine, "Model", CandyMachineMesh()).SetLocalScale({w / 0.9f, h / 2.05f, w / 0.9f});
+    Solid(machine, {w, h, 0.9f}, {0, h / 2, 0});
     Node& spout = machine.AddChild("Candy", {0.3f, h * 0.45f, -0.4f});
     auto& candy = machine.Add<CandyMachine>();
     candy.emitter = spout.Add<ParticleSystem>(ParticleEffect{
@@ -504,7 +506,7 @@ void BuildRoom(Node& root, const Json& data) {
         } else if (kind == "toaster") {
             Toaster(root, x, h);
         } else if (kind == "loudspeaker") {
-            Loudspeaker(root, x, h);
+            Loudspeaker(root, x, w, h);
         } else if (kind == "stove") {
             Stove(root, x, w, h);
         } else if (kind == "microwave") {
@@ -514,9 +516,9 @@ void BuildRoom(Node& root, const Json& data) {
         } else if (kind == "washer") {
             Washer(root, x, w, h);
         } else if (kind == "cooler") {
-            Cooler(root, x, h);
+            Cooler(root, x, w, h);
         } else if (kind == "candy") {
-            Candy(root, x, h);
+            Candy(root, x, w, h);
         } else {
             Log::Error(fmt::format("A room names the unknown piece \"{}\"", kind));
         }
