@@ -55,6 +55,7 @@ public:
 
     int TotalLanded() const { return totalLanded; }
     int Jumps() const { return jumps; }
+    int LastKickFrame() const { return lastKickFrame; }
     float JumpHalfTime() const { return jumpHalfTime; }
     float FinishAngle() const { return finishAngle; }
     State CurrentState() const { return fsm.Current().value_or(State::Undefined); }

@@ -246,7 +246,9 @@ void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
         const Vec2 at{(static_cast<float>(column) - (columns - 1) / 2.0f) * step.x,
                       ((rows - 1) / 2.0f - static_cast<float>(row)) * step.y};
         Node& made = Templates::Instantiate(buyItemKastel, {.parent = &page});
-        made.SetName(fmt::format("ShopTile{}", static_cast<int>(bottles[i].bottleType)));
+        // Named after its bottle, for whoever looks for one.
+        if (Node* button = made.FindChild("TileButton"))
+            button->SetName(fmt::format("ShopTile{}", static_cast<int>(bottles[i].bottleType)));
         ui::FrameOf(made).SetAnchoredPosition(at);
         ShopBottleItemView* tile = made.Get<ShopBottleItemView>();
         if (!tile) continue;

@@ -68,15 +68,20 @@ private:
         if (secondTapAt && now >= *secondTapAt) {
             secondTapAt.reset();
             hand.Tap(Field());
+            ownKickFrame = Time::Frame() + 1;
+            kickFrame = ownKickFrame;
             return;
         }
         if (bottle.IsInAir()) {
             landedAt.reset();
-            // A toast kicked it: the player may still add a tap of its own.
-            if (!secondTapAt && !planned && bottle.Jumps() == 1) PlanInFlight(bottle);
+            // A toast kicked it, once or twice: the player may still add a tap of its own.
+            if (bottle.LastKickFrame() != kickFrame && std::abs(bottle.LastKickFrame() - ownKickFrame) > 2) {
+                kickFrame = bottle.LastKickFrame();
+                secondTapAt.reset();
+                if (bottle.Jumps() == 1) PlanInFlight(bottle);
+            }
             return;
         }
-        planned = false;
         if (!landedAt) landedAt = now;
         if (now - *landedAt < SettleTime(bottle)) return;
         if (IsRiding(bottle)) return;
@@ -84,7 +89,9 @@ private:
         if (!delay) return;  // a moving top out of reach: wait for it
         hand.Tap(Field());
         landedAt.reset();
-        planned = true;
+        // The kick lands in the frame after the press.
+        ownKickFrame = Time::Frame() + 1;
+        kickFrame = ownKickFrame;
         if (*delay > 0) secondTapAt = now + *delay;
     }
 
@@ -223,7 +230,6 @@ private:
     }
 
     void PlanInFlight(const BottleControl& bottle) {
-        planned = true;
         const Ahead ahead = Look(bottle);
         const Vec3 position = bottle.node().Position();
         const Vec3 velocity = bottle.body->Velocity();
@@ -254,7 +260,8 @@ private:
 
     std::optional<float> landedAt;
     std::optional<float> secondTapAt;
-    bool planned = false;
+    int kickFrame = -1;
+    int ownKickFrame = -1;
 };
 
 const PlayerFor<BottleFlipPlayer> kEntry{"SampleScene"};

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/screen.h"
+#include "games/bottle_flip/play/game_manager.h"
+#include "games/bottle_flip/ui/windows.h"
+#include "games/bottle_flip/world/world_control.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace bottle_flip;
+using Json = nlohmann::json;
+
+Vec2 Field() {
+    return Screen::Size() * Vec2{0.5f, 0.55f};
+}
+
+Json Record(TestApp& app) {
+    return Json::parse(app.Store().GetString(GameData::kSaveKey, "null"));
+}
+
+BootleGameManager& Manager() {
+    return *BootleGameManager::Instance();
+}
+
+WindowUI* Top() {
+    return BottleUIManager::Instance() ? BottleUIManager::Instance()->TopScreen() : nullptr;
+}
+
+bool Showing(EScreenType type) {
+    return Top() && Top()->screenType == type;
+}
+
+/// Whether the bottle's feet at this point are on or in some piece of furniture.
+bool OnATop(float x, float feet) {
+    for (const BoxCollider3D* box : Node::FindComponents<BoxCollider3D>()) {
+        if (box->IsTrigger() || box->node().Layer() != 0 || box->node().GetAbove<BottleControl>()) continue;
+        const Bounds bounds = box->WorldBounds();
+        if (x > bounds.min.x - 0.3f && x < bounds.max.x + 0.3f && feet <= bounds.max.y) return true;
+    }
+    return false;
+}
+
+/// Lands in a gap on purpose: from each landing it picks the second tap that brings the bottle down over the floor.
+class CrashingPlayer final : public AutoPlayer {
+public:
+    void Step(Hand& hand) override {
+        const BottleControl* bottle = BottleControl::Instance.Get();
+        if (!bottle || Manager().CurrentState() != BootleGameManager::State::GamePlay) return;
+        if (second && Time::Now() >= *second) {
+            second.reset();
+            hand.Tap(Field());
+        } else if (!bottle->IsInAir() && !second) {
+            second = Time::Now() + GapDelay(*bottle);
+            hand.Tap(Field());
+        }
+    }
+
+private:
+    static float GapDelay(const BottleControl& bottle) {
+        for (int i = 1; i <= 30; ++i) {
+            const float delay = i * 0.02f;
+            Vec3 position = bottle.node().Position();
+            Vec3 velocity = bottle.GetVelocity(1);
+            for (float time = 0; time < 3; time += 0.02f) {
+                if (time >= delay && time < delay + 0.02f) velocity = bottle.GetVelocity(2);
+                velocity.y -= bottle.gravity * 0.02f;
+                position += velocity * 0.02f;
+                if (velocity.y >= 0) continue;
+                if (OnATop(position.x, position.y - 0.5f)) break;
+                if (position.y < 0.6f) return delay;
+            }
+        }
+        return 0.3f;
+    }
+
+    std::optional<float> second;
+};
+
+void Crash(TestApp& app) {
+    app.SetPlayer(std::make_unique<CrashingPlayer>());
+    app.AutoplayUntil(
+        "a crash", [] { return Showing(EScreenType::SecondChanceScreen); }, 40);
+    app.SetPlayer(nullptr);
+}
+
+TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwice) {
+    TestApp app;
+    app.Enter("PlayBootle");
+    EXPECT_EQ(app.Scene(), "SampleScene");
+    app.Wait(0.5f);
+    for (const char* text : {"BOTTLE FLIP", "TAP TO PLAY", "PLAY", "0"}) EXPECT_TRUE(app.Sees(text)) << text;
+    for (const char* button : {"OnShopBtnClick", "OnSettingsBtnClick", "OnPlayClick", "BackMM"})
+        EXPECT_TRUE(app.CanTap(button)) << button;
+    Json record = Record(app);
+    ASSERT_TRUE(record.is_object()) << "the record is made on the first visit";
+    EXPECT_EQ(record["bottlesStates"].size(), 27u);
+
+    // The first tap on the backdrop starts the level and is its first kick; the title leaves.
+    const float titleY = GameTitle::Instance->sign->Position().y;
+    app.Tap(Field());
+    EXPECT_EQ(Manager().CurrentState(), BootleGameManager::State::GamePlay);
+    EXPECT_TRUE(BottleControl::Instance->IsInAir());
+    app.Wait(1);
+    EXPECT_GT(GameTitle::Instance->sign->Position().y, titleY + 5);
+    EXPECT_TRUE(app.Sees("1"));
+    EXPECT_TRUE(app.Sees("2"));
+
+    // Four single taps win the first room.
+    app.AutoplayUntil(
+        "the finish", [] { return GamePlayControl::Instance->IsWon(); }, 30);
+    EXPECT_EQ(Record(app)["CurrentLevel"], 1);
+    EXPECT_EQ(Record(app)["Gems"], 0) << "the gems come half a second later";
+    app.WaitForText("LEVEL COMPLETED!", 2);
+    EXPECT_TRUE(app.Sees("+25"));
+    record = Record(app);
+    EXPECT_EQ(record["Gems"], 25);
+    EXPECT_EQ(record["GamesPlayed"], 1);
+    EXPECT_FALSE(app.CanTap("BackMM")) << "leaving now would lose the gems";
+    app.Wait(0.3f);
+    app.Tap(Field());
+    app.CloseAnyAd();
+    app.WaitUntil(
+        "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
+    EXPECT_TRUE(app.Sees("TAP TO PLAY"));
+
+    // A crash offers a second chance; the decline comes a second later.
+    app.Tap(Field());
+    Crash(app);
+    EXPECT_TRUE(app.Sees("%"));
+    EXPECT_FALSE(app.CanTap("OnNoThanksBtnClick"));
+    app.Wait(0.7f);
+    EXPECT_FALSE(app.CanTap("OnNoThanksBtnClick"));
+    app.Wait(0.5f);
+    EXPECT_TRUE(app.CanTap("OnNoThanksBtnClick"));
+
+    // A watched video stands the bottle on a save point behind it and goes on with the attempt.
+    const float diedAt = BottleControl::Instance->node().Position().x;
+    app.Tap("OnSecondChanceClick");
+    app.WatchVideo();
+    app.WaitUntil(
+        "the revive", [] { return Manager().CurrentState() == BootleGameManager::State::GamePlay; }, 5);
+    const BottleControl& bottle = *BottleControl::Instance;
+    EXPECT_LT(bottle.node().Position().x, diedAt);
+    EXPECT_FALSE(bottle.IsInAir());
+    EXPECT_EQ(bottle.node().Parent(), nullptr);
+    EXPECT_GT(std::abs(glm::dot(bottle.node().Rotation(), kNoRotation)), 0.999f) << "it stands upright";
+    EXPECT_TRUE(Manager().ReviveUsed());
+    EXPECT_EQ(GamePlayControl::Instance->CurrentState(), GamePlayControl::State::Run);
+
+    // Declining shows how far the bottle came, counts the game and goes back to the menu at a tap.
+    Crash(app);
+    app.WaitAndTap("OnNoThanksBtnClick", 3);
+    app.CloseAnyAd();
+    app.WaitForText("% COMPLETED", 2);
+    EXPECT_EQ(Record(app)["GamesPlayed"], 2);
+    EXPECT_EQ(Record(app)["CurrentLevel"], 1);
+    app.Wait(0.3f);
+    app.Tap(Field());
+    app.CloseAnyAd();
+    app.WaitUntil(
+        "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
+
+    // In the shop a locked bottle unlocks at the fourth press and is chosen at the fifth.
+    app.Tap("OnShopBtnClick");
+    EXPECT_TRUE(Showing(EScreenType::ShopScreen));
+    EXPECT_FALSE(app.CanTap("BackMM"));
+    app.Tap("ShopTabAds");
+    for (int press = 1; press <= 4; ++press) {
+        EXPECT_EQ(Record(app)["bottlesStates"][3]["isUnlocked"], false) << press;
+        app.Tap("ShopTile3");
+    }
+    EXPECT_EQ(Record(app)["bottlesStates"][3]["isUnlocked"], true);
+    EXPECT_EQ(Record(app)["CurrentBottle"], 0);
+    app.Tap("ShopTile3");
+    EXPECT_EQ(Record(app)["CurrentBottle"], 3);
+    app.Tap("OnCloseBtnClick");
+    EXPECT_TRUE(Showing(EScreenType::MainMenuScreen));
+
+    app.ReturnToHub();
+    EXPECT_EQ(app.Scene(), "MainMenuGame");
+
+    // A second visit starts afresh on the same record, and its events reach only the new scene.
+    app.Enter("PlayBootle");
+    app.Wait(0.5f);
+    EXPECT_EQ(Manager().SessionGamesPlayed(), 0);
+    EXPECT_EQ(GameData::Instance().CurrentBottle(), EBottleType{3});
+    app.Tap(Field());
+    app.AutoplayUntil(
+        "a second win", [] { return GamePlayControl::Instance->IsWon(); }, 40);
+    app.WaitForText("LEVEL COMPLETED!", 2);
+    EXPECT_EQ(Record(app)["CurrentLevel"], 2);
+    EXPECT_EQ(Record(app)["Gems"], 50);
+    app.Tap(Field());
+    app.CloseAnyAd();
+    app.WaitUntil(
+        "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
+    app.ReturnToHub();
+}
+
+}  // namespace
