@@ -72,6 +72,12 @@ TEST_F(Rules, TwoWallsUnderTheBallCrashItOnceAndKeepTheScoreForTheContinue) {
     EXPECT_EQ(app.Store().GetInt("best_scores"), 3);
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
     EXPECT_TRUE(app.Sees("3"));
+    // Whatever else reports against the shattered ball changes nothing.
+    Mover().BallWall();
+    Mover().Kill();
+    app.Wait(1);
+    EXPECT_EQ(Game()._tempScore, 3);
+    EXPECT_TRUE(app.Sees("3"));
 
     // A shattered ball takes no press.
     const float height = Mover().node().Position().y;
