@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/services/device.h"
+#include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
@@ -122,6 +124,25 @@ TEST(Windows, TheSoundSwitchIsStoredAndSilencesTheGame) {
     EXPECT_TRUE(SoundsMan::PlayPitch("brick", 2, 0));
     EXPECT_EQ(app.Store().GetInt("quality_test"), 1);
     EXPECT_FLOAT_EQ(app.Store().GetFloat("init_ads_delay"), 0.1f);
+}
+
+TEST(Windows, ASlowDeviceLosesItsSmoothEdgesOnceAndOnlyOnItsFirstVisit) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    app.SetFrameLength(1.0f / 20);
+    app.Wait(3.5f);
+    EXPECT_EQ(Graphics::Multisampling(), 4) << "sampling begins after 4 s";
+    app.Wait(4);
+    EXPECT_EQ(Graphics::Multisampling(), 1);
+    EXPECT_EQ(QualitySwitcher::qualityLevel, 0);
+
+    QualitySwitcher::qualityLevel = 1;
+    app.SetFrameLength(Time::kFrame);
+    app.ReturnToHub();
+    app.Enter("PlayBallDown");
+    app.SetFrameLength(1.0f / 20);
+    app.Wait(10);
+    EXPECT_EQ(Graphics::Multisampling(), 4) << "the test runs once in the app's life";
 }
 
 TEST(Windows, TallScreensWidenTheView) {
