@@ -14,6 +14,7 @@
 #include "games/hoop_flap/stats/pevvy_stats.h"
 #include "games/hoop_flap/stats/scores.h"
 #include "games/hoop_flap/ui/services.h"
+#include "games/hoop_flap/view/game_camera.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -129,6 +130,37 @@ TEST(HoopFlapMends, ABetterStoredBestSurvivesAWorseGameAndTimeIsCountedOncePerSt
     app.ReturnToHub();
     EXPECT_EQ(Audio::ListenerVolume(), 1);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(HoopFlapMends, ANewBestDeclinedAtOnceIsCelebratedWithTheNewScore) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.Wait(0.5f - 2 * Time::kFrame);
+    TapField(app);
+    app.Wait(0.4f - 2 * Time::kFrame);
+    TapField(app);
+    app.WaitUntil("the crash", Over, 5);
+    ASSERT_EQ(PevvyStats::i()->GetScore(), 2);
+    app.WaitAndTap("NO THANKS", 3);
+    app.WaitForText("NEW BEST", 4);
+    EXPECT_TRUE(app.Sees("NEW BEST: 2"));
+    EXPECT_TRUE(app.Sees("BEST: 2"));
+}
+
+TEST(HoopFlapMends, AFrameOfNoTimeLeavesTheCameraGlideFinite) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.Wait(0.3f);
+    Time::SetScale(0);
+    app.RunFrames(3);
+    Neuron::GameOver(GameOverType::CanContinue);
+    EXPECT_TRUE(std::isfinite(GameCamera::i()->finalVelocity));
+    app.RunFrames(3);
+    EXPECT_TRUE(std::isfinite(GameCamera::i()->node().Position().x));
 }
 
 TEST(HoopFlapMends, ARimTouchBeforeACrashIsNotCountedTwiceAfterAContinue) {
