@@ -52,7 +52,7 @@ Spawner& BuildWorld(RiseGameController& game) {
     Node& background = Node::Create("Background");
     background.Add<BackgroundController>().backgroundKastel = Templates::Original("rising_shield/backgroundKastel");
     Node& start = background.AddChild("StartBackground", {0, 0.05f, 0});
-    start.Add<SpriteRenderer>(Art("gradient"), Vec2{12, 18.1f}, kFirstLevelColor, kStartBackOrder);
+    start.Add<SpriteRenderer>(Sprite(), Vec2{12, 18.1f}, kFirstLevelColor, kStartBackOrder);
     start.AddChild("HillsFar", {1.2f, -5.1f, 0})
         .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 1);
     start.AddChild("HillsNear", {-0.8f, -6.1f, 0})

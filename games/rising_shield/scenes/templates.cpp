@@ -12,6 +12,7 @@ namespace {
 constexpr Vec2 kLevelBackSize{12, 29.5f};
 constexpr Vec3 kLevelBox{12, 29.4f, 0.1f};
 constexpr float kLevelBackDepth = 1;
+constexpr float kGradHeight = 3;
 constexpr PhysicsMaterial kObstacleSurface{.friction = 0.2f, .bounciness = 0};
 constexpr float kSquareSide = 2;  // scaled to 0.6 by the rain
 
@@ -73,11 +74,14 @@ void BuildLevel(Node& root, int index) {
 
     // Its box is what the death's ray finds, and its parent's name gives the level.
     Node& back = root.AddChild("LevelBack", {0, 0, kLevelBackDepth});
-    back.Add<SpriteRenderer>(Art("gradient"), kLevelBackSize, kFirstLevelColor, kLevelBackOrder);
+    // A flat band: a drawing as large as this would be rasterised at the size of the screen.
+    back.Add<SpriteRenderer>(Sprite(), kLevelBackSize, kFirstLevelColor, kLevelBackOrder);
     back.Add<BoxCollider3D>(kLevelBox);
     back.Add<Destroyer>();
-    Node& grad = back.AddChild("Grad");
-    grad.Add<SpriteRenderer>(Art("glow_band"), kLevelBackSize, kFirstLevelColor, kLevelBackOrder + 1);
+    // A soft light along the band's top edge.
+    Node& grad = back.AddChild("Grad", {0, kLevelBackSize.y / 2 - kGradHeight / 2, 0});
+    grad.Add<SpriteRenderer>(Art("glow_band"), Vec2{kLevelBackSize.x, kGradHeight}, kFirstLevelColor,
+                             kLevelBackOrder + 1);
 
     int count = 0;
     for (const PieceSpec& piece : spec.pieces) AddPiece(root, piece, fmt::format("Piece{}", count++));
@@ -115,7 +119,7 @@ void BuildSquare(Node& root) {
 void BuildBackdropTile(Node& root) {
     constexpr Vec2 kTile{12, 12};
     root.Add<SpriteRenderer>(Sprite(), kTile, kWhite, kStartBackOrder);
-    root.AddChild("Grad").Add<SpriteRenderer>(Art("glow_band"), kTile, kWhite, kStartBackOrder + 1);
+    root.AddChild("Grad", {0, 4.5f, 0}).Add<SpriteRenderer>(Art("glow_band"), Vec2{12, 3}, kWhite, kStartBackOrder + 1);
     for (const auto& [name, y] : {std::pair{"TopBorder", 5.8f}, std::pair{"BotBorder", -5.8f}}) {
         Node& border = root.AddChild(name, {0, y, 0});
         border.Add<SpriteRenderer>(Sprite(), Vec2{12, 0.4f}, kWhite.WithAlpha(0.5f), kStartBackOrder + 2);
