@@ -74,8 +74,7 @@ void Button::Update() {
     repeat.pressedTimeRemainingBeforeNextRepeat -= delta;
     if (repeat.pressedTimeRemainingBeforeNextRepeat > 0) return;
     repeat.repeating = true;
-    if (buttonType == EButtonType::ClickButton) onClick.Raise();
-    Up();
+    DoRelease();
     Down();
     onStateChange.Raise(*this, false);
 }

@@ -181,17 +181,18 @@ float ScreenScalarUtility::GetScreenDistanceInPixel(float value, EScreenScalarUn
                                                     const ScreenRect& viewport) {
     const float w = viewport.width;
     const float h = viewport.height;
-    const float percent = value * mc_fPercentInspectorUnit;
+    // The length first and the percent after, so that whole percents of whole pixels stay whole.
+    auto share = [value](float length) { return length * value * mc_fPercentInspectorUnit; };
     switch (unit) {
         case EScreenScalarUnit::Pixel: return value;
         case EScreenScalarUnit::ScreenPercent:
-            if (orientation == EScreenScalarUseOrientation::Height) return h * percent;
-            if (orientation == EScreenScalarUseOrientation::Width) return w * percent;
+            if (orientation == EScreenScalarUseOrientation::Height) return share(h);
+            if (orientation == EScreenScalarUseOrientation::Width) return share(w);
             return 0;
-        case EScreenScalarUnit::ScreenHeightPercent: return h * percent;
-        case EScreenScalarUnit::ScreenWidthPercent: return w * percent;
-        case EScreenScalarUnit::ScreenMaxDimensionPercent: return (h > w ? h : w) * percent;
-        case EScreenScalarUnit::ScreenMinDimensionPercent: return (h < w ? h : w) * percent;
+        case EScreenScalarUnit::ScreenHeightPercent: return share(h);
+        case EScreenScalarUnit::ScreenWidthPercent: return share(w);
+        case EScreenScalarUnit::ScreenMaxDimensionPercent: return share(h > w ? h : w);
+        case EScreenScalarUnit::ScreenMinDimensionPercent: return share(h < w ? h : w);
     }
     return 0;
 }

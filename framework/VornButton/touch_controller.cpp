@@ -193,13 +193,8 @@ bool TouchButtonController::TakeHeldTouch() {
 
 void TouchButtonController::StartTouch() {
     // An index still held from an earlier touch is let go first, so that it cannot stay claimed for ever.
-    if (useCurrentTouch) {
-        TouchUsageManager::StopUseTouch(currentTouchInfos.touchIndex, *this);
-        useCurrentTouch = false;
-    }
-    TouchUsageManager::StartUseTouch(currentTouchInfos.touchIndex, *this,
-                                     touchUsageMode == ETouchUsageMode::UseTouchExclusively);
-    useCurrentTouch = true;
+    LetGoOfTouch();
+    UseTouch();
     hold.holdDuration = 0;
     touched = true;
     touchHasBeenCanceled = false;
@@ -248,10 +243,7 @@ bool TouchButtonController::FollowTouch() {
 }
 
 void TouchButtonController::EndTouch() {
-    if (useCurrentTouch) {
-        TouchUsageManager::StopUseTouch(currentTouchInfos.touchIndex, *this);
-        useCurrentTouch = false;
-    }
+    LetGoOfTouch();
     touched = false;
     if (touchTransfertMode == ETouchTransfertMode::SelectAnOtherValidTouchOnTouchEnd &&
         touchEndType == ETouchEndType::Release) {
@@ -262,9 +254,7 @@ void TouchButtonController::EndTouch() {
             timeSinceLastClick = 0;
             if (numberOfClick >= clickCountRules.numberOfClickNeeded) {
                 // The button stays pressed: only the followed touch changes.
-                TouchUsageManager::StartUseTouch(currentTouchInfos.touchIndex, *this,
-                                                 touchUsageMode == ETouchUsageMode::UseTouchExclusively);
-                useCurrentTouch = true;
+                UseTouch();
                 hold.holdDuration = 0;
                 touched = true;
                 touchHasBeenCanceled = false;
@@ -296,6 +286,20 @@ void TouchButtonController::EndTouch() {
     StopSwipe();
 }
 
+void TouchButtonController::UseTouch() {
+    TouchUsageManager::StartUseTouch(currentTouchInfos.touchIndex, *this,
+                                     touchUsageMode == ETouchUsageMode::UseTouchExclusively);
+    usedTouchIndex = currentTouchInfos.touchIndex;
+    useCurrentTouch = true;
+}
+
+void TouchButtonController::LetGoOfTouch() {
+    // The index registered, which the record may no longer name once another touch has been taken.
+    if (!useCurrentTouch) return;
+    TouchUsageManager::StopUseTouch(usedTouchIndex, *this);
+    useCurrentTouch = false;
+}
+
 void TouchButtonController::StartSwipe() {
     if (swiping) return;
     swiping = true;
@@ -309,10 +313,7 @@ void TouchButtonController::StopSwipe() {
 }
 
 void TouchButtonController::CancelTouch() {
-    if (useCurrentTouch) {
-        TouchUsageManager::StopUseTouch(currentTouchInfos.touchIndex, *this);
-        useCurrentTouch = false;
-    }
+    LetGoOfTouch();
     touched = false;
     if (controlledButton) controlledButton->Cancel();
     StopSwipe();

@@ -136,6 +136,8 @@ private:
     void StartTouch();
     bool FollowTouch();
     void EndTouch();
+    void UseTouch();
+    void LetGoOfTouch();
     void StartSwipe();
     void StopSwipe();
     void EnableStep();
@@ -148,6 +150,7 @@ private:
     ETouchEndType touchEndType = ETouchEndType::Release;
     bool buttonEnabled = false;
     bool useCurrentTouch = false;
+    int usedTouchIndex = -1;
     bool manageByScheduler = false;
     bool swiping = false;
     int touchSortingLayerID = 0;

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "framework/GameFramework/SimpleGame/continue_manager.h"
+#include "framework/GameFramework/SimpleGame/score_manager.h"
+#include "framework/GameFramework/game.h"
+#include "games/ball_snake/play/level.h"
+#include "games/ball_snake/play/movement.h"
+#include "games/ball_snake/play/snake.h"
+#include "games/ball_snake/play/spawner.h"
+#include "tests/support/test_app.h"
+
+namespace Coilrun {
+namespace {
+
+using GameFramework::Game;
+using GameFramework::SimpleGame::ContinueManager;
+
+/// The game's scene on its cover, entered from the menu.
+struct Play {
+    TestApp app;
+
+    Play() { app.Enter("PlaySnake"); }
+    BallSnake& Snake() { return *BallSnake::Instance(); }
+    Block& NewBlock(Vec3 at, int value) {
+        Block& block = BlockFactory::Instance()->CreateBlock();
+        block.SetValue(value);
+        block.node().SetPosition(at);
+        return block;
+    }
+    /// Loses every ball on one block.
+    Block& LoseAllOn(int value) {
+        Block& block = NewBlock({0, 20, 0}, value);
+        while (Snake().BallCount() > 0) Snake().MainBall()->Hit(block);
+        return block;
+    }
+};
+
+TEST(SnakeRules, TheTrailUnfoldsBehindTheHeadAndFollowersStayBehindAfterAHit) {
+    Play play;
+    BallSnake& snake = play.Snake();
+    ASSERT_EQ(snake.BallCount(), 5);
+    for (const Ref<Ball>& ball : snake.Balls()) EXPECT_EQ(ball->node().Position(), Vec3(0, -4, 0));
+    play.app.Tap(Screen::Size() * Vec2{0.5f, 0.4f});
+    play.app.WaitUntil("the head to climb a unit", [&] { return snake.MainBall()->node().Position().y > -3; });
+    play.app.RunFrames();
+    const float head = snake.MainBall()->node().Position().y;
+    EXPECT_NEAR(snake.Balls()[1]->node().Position().y, head - 0.75f, 0.11f);
+
+    Block& block = play.NewBlock({0, head + 20, 0}, 9);
+    snake.MainBall()->Hit(block);
+    EXPECT_EQ(snake.BallCount(), 4);
+    const float newHead = snake.MainBall()->node().Position().y;
+    for (size_t i = 1; i < snake.Balls().size(); ++i) {
+        EXPECT_LE(snake.Balls()[i]->node().Position().y, newHead + 1e-4f) << "ball " << i << " is ahead of the head";
+    }
+}
+
+TEST(SnakeRules, MendedFaults) {
+    const struct {
+        const char* fault;
+        std::function<void(Play&)> check;
+    } cases[] = {
+        {"a continue while a snake is out relaunches nothing",
+         [](Play& play) {
+             const Vec3 at = play.Snake().MainBall()->node().Position();
+             ContinueManager::Instance()->Continue();
+             EXPECT_EQ(play.Snake().BallCount(), 5);
+             EXPECT_EQ(play.Snake().MainBall()->node().Position(), at);
+         }},
+        {"the death block is forgotten once it is back in its pool",
+         [](Play& play) {
+             Block& death = play.LoseAllOn(50);
+             EXPECT_TRUE(Game::Instance()->IsGameOver());
+             death.Kill();
+             // The same object comes back for a new line; the continue must leave it alone.
+             Block& reused = BlockFactory::Instance()->CreateBlock();
+             reused.SetValue(3);
+             ContinueManager::Instance()->Continue();
+             EXPECT_FALSE(reused.PoolInstanceIsDestroyed());
+             EXPECT_EQ(play.Snake().BallCount(), 5);
+         }},
+        {"the continue removes the block that is still in play",
+         [](Play& play) {
+             Block& death = play.LoseAllOn(50);
+             ContinueManager::Instance()->Continue();
+             EXPECT_TRUE(death.PoolInstanceIsDestroyed());
+             EXPECT_EQ(play.Snake().BallCount(), 5);
+         }},
+        {"a curve that gives no delay keeps the hit animation at its own pace",
+         [](Play& play) {
+             BallMovementManager& movement = *BallMovementManager::Instance();
+             movement.delayBetweenHitByHitCountCurve = Curve::Constant(0);
+             movement.NotifyBallHitBlock(play.NewBlock({0, 20, 0}, 5));
+             EXPECT_EQ(movement.BlockHitAnimationSpeed(), 1);
+         }},
+        {"more starting pick-ups than cells fill the cells and stop",
+         [](Play& play) {
+             SpawnManager::Instance()->startingPhase.ballCount = 100;
+             Game::Instance()->LoadGame();
+             EXPECT_EQ(Spawner::Instance()->StartingPhaseBallCoordinates().size(), 25u);
+             (void)play;
+         }},
+        {"the last ball lost ends the play and hides the count",
+         [](Play& play) {
+             play.LoseAllOn(50);
+             play.app.RunFrames();
+             EXPECT_TRUE(Game::Instance()->IsGameOver());
+             EXPECT_FALSE(play.app.Find<BallSnake_BallCounter>().valueTextComponent->Enabled());
+         }},
+    };
+    for (const auto& entry : cases) {
+        Play play;
+        play.app.Tap(Screen::Size() * Vec2{0.5f, 0.4f});
+        play.app.RunFrames();
+        entry.check(play);
+        play.app.RunFrames(2);
+        EXPECT_TRUE(Errors::All().empty()) << entry.fault;
+    }
+}
+
+TEST(SnakeRules, SpeedBlocksColoursAndWalls) {
+    Play play;
+    auto* scores = GameFramework::SimpleGame::ScoreManager::Instance();
+    BallMovementManager& movement = *BallMovementManager::Instance();
+    const std::pair<int, float> speeds[] = {{0, 5}, {49, 5}, {50, 6}, {600, 15}};
+    for (const auto [score, speed] : speeds) {
+        scores->AddScore(score - scores->Score());
+        EXPECT_FLOAT_EQ(movement.VerticalSpeed(), speed) << score;
+    }
+
+    const BlockColorManager& colors = *BlockColorManager::Instance();
+    EXPECT_EQ(colors.GetBlockColor(20), colors.GetBlockColor(60));
+    const Vec3 red = colors.GetBlockColor(1).ToHsv();
+    EXPECT_NEAR(red.x, 0, 1e-3f);
+
+    Block& one = play.NewBlock({0, 20, 0}, 1);
+    one.Hit();
+    EXPECT_TRUE(one.PoolInstanceIsDestroyed());
+    Block& three = play.NewBlock({2, 20, 0}, 3);
+    three.Hit();
+    EXPECT_EQ(three.Value(), 2);
+    EXPECT_EQ(three.valueTextComponent->Text(), "2");
+
+    Bar& bar = BarFactory::Instance()->CreateBar();
+    const int resized = bar.ResizeCount();
+    bar.SetHeight(bar.Height());
+    EXPECT_EQ(bar.ResizeCount(), resized);
+    bar.SetHeight(4);
+    EXPECT_EQ(bar.boxCollider->Size(), Vec2(bar.Width(), 4));
+}
+
+}  // namespace
+}  // namespace Coilrun
