@@ -6,8 +6,8 @@ namespace {
 // Each run should pass through its game's busiest moment. After the seconds come the stored values to start from, if
 // any: {{"level", 12}, {"skin", "gold"}}.
 const std::vector<GameRun> kRuns = {
-    // Two cups filling.
-    {"water_line", "PlayWaterBall", k2D, 20},
+    // Two cups filling from one stream, split by the stroke.
+    {"water_line", "PlayWaterBall", k2D, 20, {{"NowSelectLevel_", 26}, {"MaxUnLockLevel_", 25}}},
     // Fever.
     {"cannon_tower", "PlayFireBall", k3D, 20},
     // A streak of clean hoops.
