@@ -124,6 +124,26 @@ TEST(Drawing, AWinWithTheFingerDownPutsThePenAwayWhole) {
     EXPECT_EQ(PaintBrushSounds(), before + 1);
 }
 
+// Level 1 allows 80 units of ink, and gives three crowns under 35 and two under 50.
+TEST(Budget, TheBarEmptiesAndTheCrownsGoAsInkIsUsed) {
+    struct Step {
+        float length;  // of the next stroke, in drawing units
+        const char* shown;
+        bool second, third;
+    };
+    TestApp app;
+    StartOn(app, 1);
+    float y = -3.6f;
+    for (const Step& step : {Step{3, "62%", true, true}, Step{1, "50%", true, false}, Step{2, "25%", false, false},
+                             Step{3, "0%", false, false}}) {
+        DrawStroke(app, {{-2.5f, y}, {-2.5f + step.length / 2, y}, {-2.5f + step.length, y}});
+        y += 0.2f;
+        EXPECT_TRUE(app.Sees(step.shown)) << step.shown;
+        EXPECT_EQ(Node::Find("picCrownIcon2") != nullptr, step.second) << step.shown;
+        EXPECT_EQ(Node::Find("picCrownIcon3") != nullptr, step.third) << step.shown;
+    }
+}
+
 TEST(Result, AGlassThatFillsDuringTheWayHomeRecordsThePassAndOpensNothing) {
     TestApp app;
     StartOn(app, 1);
