@@ -22,10 +22,15 @@ TEST(NumberMerge, AGameGoesFromTheHubToGameOverAndBackAndAgain) {
     const auto first = Record();
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["countAppPlay"], 1);
+    const auto dealt = BoardNumbers();
     TapAMerge(app);
-    app.Wait(0.6f);
-    EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+    app.WaitUntil("the refill", BoardIsReady);
     EXPECT_GT(Record()["score"].get<int>(), 0);
+
+    // A video takes the merge back.
+    app.Tap("Undo");
+    app.WatchVideo();
+    EXPECT_EQ(BoardNumbers(), dealt);
 
     // Pausing keeps the board.
     app.Tap("Pause");
@@ -40,13 +45,22 @@ TEST(NumberMerge, AGameGoesFromTheHubToGameOverAndBackAndAgain) {
     EXPECT_EQ(Root::SecurityStashel::GetSecurityValue("SaveGame"), "null");
     EXPECT_EQ(Record()["star"], Components::GameData.star);
 
-    app.ReturnToHub();
+    // A restart deals a new board; leaving from the pause panel keeps it for the next visit.
+    app.Tap("RestartAtGameOver");
+    app.CloseAnyAd();
+    WaitForBoard(app);
+    ExpectSettledBoard();
+    const auto kept = BoardNumbers();
+    app.Tap("Pause");
+    app.Tap("BackMM");
+    app.GoToMenu();
     app.Enter("PlayMerger13");
     WaitForBoard(app);
+    EXPECT_EQ(BoardNumbers(), kept);
     EXPECT_EQ(Record()["countAppPlay"], 2);
     TapAMerge(app);
-    app.Wait(0.6f);
-    EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+    app.WaitUntil("the refill", BoardIsReady);
+    ExpectSettledBoard();
 }
 
 }  // namespace

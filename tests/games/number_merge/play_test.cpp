@@ -248,3 +248,22 @@ TEST(NumberMergePlay, ADamagedStoredValueGivesTheDefaultAndKeepsTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberMergePlay, ABlockOfFourIsJoinedOnceAcrossItsMiddle) {
+    TestApp app;
+    StoreBoard(app, {{1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}, {3, 5, 5, 4, 3}, {1, 5, 5, 2, 1}});
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    auto& spawn = app.Find<Kvesta::SpawnController>();
+    EXPECT_EQ(Kvesta::Components::MapTileFill->Count(), 5) << "four pairs and the block";
+    EXPECT_EQ(spawn.ShowTileFill(), 5);
+    EXPECT_EQ(Kvesta::Components::MapTileFill->Count(), 5) << "refreshed, not duplicated";
+    const auto* corner = Kvesta::Components::GameBoard.tiles(0, 1);
+    ASSERT_NE(corner->fillNorthEast, nullptr);
+    EXPECT_EQ(corner->fillNorthEast, Kvesta::Components::GameBoard.tiles(1, 2)->fillSouthWest);
+    EXPECT_EQ(corner->fillNorthEast->renderer->sortingOrder, 11);
+}
+
+}  // namespace
