@@ -50,7 +50,7 @@ std::string FindAssets() {
 
 std::string Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = Environment(variable);
+        std::string locale = Environment(variable);
         if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) break;
         if (!locale.empty()) return locale;
     }

@@ -1,5 +1,6 @@
 #include "engine/platform/options.h"
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 

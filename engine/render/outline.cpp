@@ -68,6 +68,7 @@ std::vector<Vec2> Arc(Vec2 center, float radius, float fromDegrees, float toDegr
 
 std::vector<Vec2> Star(int points, float outerRadius, float innerRadius) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * points);
     for (int i = 0; i < 2 * points; ++i) {
         corners.push_back(Rotated({0, i % 2 == 0 ? outerRadius : innerRadius}, 180.0f * i / points));
     }

@@ -258,6 +258,7 @@ Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel)
     MeshData mesh;
     const Edges edges(points, true);
     std::vector<std::vector<Vec2>> rings;
+    rings.reserve(rows.size());
     for (const Vec2 row : rows) rings.push_back(outline::Inset(points, bevel * (1 - std::cos(row.y * kDegToRad))));
     for (int edge = 0; edge < edges.Count(); ++edge) {
         AddGrid(mesh, 1, static_cast<int>(rows.size()) - 1, [&](int end, int row) {

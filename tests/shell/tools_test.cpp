@@ -15,8 +15,6 @@
 namespace shell {
 namespace {
 
-using testing::ElementsAre;
-
 struct Manager : WaterSingleton<Manager> {
     void Awake() override {
         WaterSingleton::Awake();

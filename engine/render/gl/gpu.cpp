@@ -258,9 +258,9 @@ void Gpu::DrawSolids(Pass& pass) {
         const Material& material = *std::ranges::min_element(rest, {}, [](const Pass::MeshDraw& draw) {
                                         return std::pair(!draw.castsShadow, draw.depth);
                                     })->material;
-        const auto others = std::ranges::partition(
-            rest, [&](const Pass::MeshDraw& draw) { return draw.material->DrawsLike(material); });
-        const std::span<Pass::MeshDraw> alike = rest.first(std::max<size_t>(rest.size() - others.size(), 1));
+        const auto others = std::partition(
+            rest.begin(), rest.end(), [&](const Pass::MeshDraw& draw) { return draw.material->DrawsLike(material); });
+        const std::span<Pass::MeshDraw> alike = rest.first(std::max<size_t>(others - rest.begin(), 1));
         std::ranges::sort(alike, {}, [](const Pass::MeshDraw& draw) {
             return std::tuple(!draw.castsShadow, draw.mesh, draw.mirrored, draw.depth);
         });

@@ -1,5 +1,7 @@
 #include "engine/render/gl/pass.h"
 
+#include <cmath>
+
 #include "engine/render/font.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/polygon_clip.h"
@@ -11,7 +13,7 @@ constexpr float kInvisible = 0.002f;
 constexpr float kMostTiles = 10000;
 
 uint8_t ToByte(float part) {
-    return part > 0 ? static_cast<uint8_t>(std::min(part, 1.0f) * 255 + 0.5f) : 0;
+    return part > 0 ? static_cast<uint8_t>(std::lround(std::min(part, 1.0f) * 255)) : 0;
 }
 
 /// Whether a box in the world may reach into what the matrix sees.

@@ -203,6 +203,7 @@ TYPED_TEST(Bodies, TwoRunsWithOneSeedEndInTheSamePosesBitForBit) {
         Scenes::Load(Scenes::CurrentPosition() + 1);
         this->Step(250);
         std::vector<Mat4> poses;
+        poses.reserve(things.size());
         for (const Node* thing : things) poses.push_back(thing->WorldMatrix());
         return poses;
     };

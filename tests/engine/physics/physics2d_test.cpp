@@ -6,6 +6,7 @@ namespace {
 
 std::vector<std::string> NamesOf(const std::vector<RayHit2D>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RayHit2D& hit : hits) names.push_back(hit.collider->node().Name());
     return names;
 }

@@ -124,6 +124,7 @@ TYPED_TEST(Reports, AThousandEntersAndExitsLeaveACountOfZero) {
     this->SwitchGravityOff();
     Node& zone = this->Zone("Zone", {0, 0}, {1, 100});
     std::vector<Node*> balls;
+    balls.reserve(50);
     for (int i = 0; i < 50; ++i) balls.push_back(&this->Ball("Ball", {-2 - 0.01f * i, 1.5f * i - 37}));
     for (int pass = 0; pass < 20; ++pass) {
         for (Node* ball : balls) this->BodyOf(*ball).SetVelocity(TypeParam::V({pass % 2 ? -25 : 25, 0}));

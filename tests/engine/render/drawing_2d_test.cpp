@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/line_renderer.h"
@@ -143,7 +145,9 @@ TEST_F(Drawing, TextHasMarkupAnOutlineAndOtherScripts) {
 
 TEST_F(Drawing, AThousandSpritesAndLabelsShareADrawCall) {
     for (int i = 0; i < 1000; ++i) {
-        Node& node = Node::Create("Item", {i % 25 * 0.3f - 4, i / 25 * 0.3f - 6, 0});
+        const auto [row, column] = std::div(i, 25);
+        Node& node =
+            Node::Create("Item", {static_cast<float>(column) * 0.3f - 4, static_cast<float>(row) * 0.3f - 6, 0});
         node.Add<SpriteRenderer>(i % 2 ? Sprite::Circle() : Sprite{}, Vec2{0.25f}, Color::FromHsv(i * 0.01f, 1, 1));
         node.Add<WorldText>(std::to_string(i), 0.1f);
     }

@@ -68,9 +68,11 @@ TEST_F(Drawing3D, EqualMeshesTakeOneCallAPassAndHiddenOnesNone) {
     floor.node().SetActive(false);
     Node::Create("Sun").SetEuler({60, 0, 0}).Add<DirectionalLight>();
     const MeshPtr cube = Shape::Box(Vec3{0.2f});
-    for (int i = 0; i < 1000; ++i)
-        Node::Create("Cube", {i % 20 * 0.25f - 2.5f, 0, i / 20 * 0.25f - 5})
+    for (int i = 0; i < 1000; ++i) {
+        const auto [row, column] = std::div(i, 20);
+        Node::Create("Cube", {static_cast<float>(column) * 0.25f - 2.5f, 0, static_cast<float>(row) * 0.25f - 5})
             .Add<MeshRenderer>(cube, Color::FromHsv(i * 0.01f, 1, 1));
+    }
     Put(Shape::Sphere(1), {500, 0, 0}, kRed);
     const DrawStats stats = Draw();
     EXPECT_EQ(stats.drawCalls, 2);
@@ -125,7 +127,8 @@ TEST_F(Drawing3D, EveryShapeIsLitFromItsSideAndCastsAShadow) {
     };
     std::vector<MeshRenderer*> shown;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const Vec3 place{(static_cast<float>(i % 3) - 1) * 2.2f, 0, static_cast<float>(i / 3) * 2.2f - 0.8f};
+        const auto [row, column] = std::div(static_cast<int>(i), 3);
+        const Vec3 place{static_cast<float>(column - 1) * 2.2f, 0, static_cast<float>(row) * 2.2f - 0.8f};
         shown.push_back(
             &Node::Create("Piece", place).Add<MeshRenderer>(pieces[i].first.ToMesh(), Material::Lit(pieces[i].second)));
     }
