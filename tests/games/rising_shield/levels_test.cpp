@@ -72,14 +72,18 @@ TEST_P(EachLevel, AShieldThatStandsStillIsNotEnoughPastTheFirstFew) {
 
 INSTANTIATE_TEST_SUITE_P(RisingShield, EachLevel, ::testing::Range(0, kLevelCount));
 
-TEST(RisingShield, TheSweepingPlayerKeepsTheLanternThroughAChainOfRandomLevels) {
-    TestApp app({.seed = 3});
+class EachSeed : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(EachSeed, TheSweepingPlayerKeepsTheLanternThroughAChainOfRandomLevels) {
+    TestApp app({.seed = GetParam()});
     app.Enter("PlayVaulto");
     app.AutoplayUntil(
         "the eighth level", [] { return Dying() || Spawner::levelCount >= 8; }, 200);
     EXPECT_FALSE(Dying()) << "died in level " << Spawner::lastIndex;
     EXPECT_GE(Spawner::doneLevels.size(), 8u);
 }
+
+INSTANTIATE_TEST_SUITE_P(RisingShield, EachSeed, ::testing::Values(1, 3, 7));
 
 }  // namespace
 }  // namespace rising_shield

@@ -37,6 +37,8 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
 
     app.WaitForButton("rewardedClicked", 5);
     EXPECT_TRUE(app.Sees("KEEP GOING?"));
+    EXPECT_FALSE(app.CanTap("BackMM"));
+    EXPECT_FALSE(app.CanTap("toggleMusic"));
     EXPECT_EQ(Time::Scale(), 0.001f);
     app.Tap("rewardedClicked");
     app.WatchVideo();
