@@ -28,6 +28,12 @@ Node& PageNode(Node& parent, std::string name) {
     return page;
 }
 
+/// A text that the translator passes, in capitals.
+ui::Text& Translated(ui::Text& text) {
+    text.node().Add<TextTraduction>().caps = true;
+    return text;
+}
+
 /// A dimmed page that fills the screen and shields the game.
 Node& DimmedPage(Node& parent, std::string name) {
     Node& page = kit::Dimmer(parent, std::move(name));
@@ -53,7 +59,7 @@ SoundButton& AddSoundButton(Node& parent, Vec2 position, Color color = kit::kPap
 }
 
 void BuildNewBest(Node& canvas) {
-    Node& banner = ui::AddPanel(canvas, "NewBest", At(540, 720), {720, 150});
+    Node& banner = ui::AddPanel(canvas, "NewBest", At(540, 790), {720, 150});
     ui::Canvas::Nested(banner, 5);
     auto& group = banner.Add<ui::Group>();
     group.SetAlpha(0);
@@ -218,7 +224,7 @@ void BuildScorePage(Node& canvas) {
 void BuildTutorialPage(Node& canvas) {
     Node& page = PageNode(canvas, "TutorialPage");
     page.Add<TutorialPage>();
-    kit::Pin(kit::Prompt(page, "TAP TO FLAP", At(540, 1330)), Edge::Middle);
+    kit::Pin(Translated(kit::Prompt(page, "Tap to flap", At(540, 1330))), Edge::Middle);
     // Over the first hoop, which always waits level at (3, 0).
     ui::Image& arrow = kit::Glyph(page, Icon::ArrowDown, At(815, 690), 110, kit::kInk);
     arrow.node().Add<kit::Pulse>().amount = 0.12f;
@@ -228,7 +234,7 @@ void BuildTutorialPage(Node& canvas) {
 void BuildPausePage(Node& canvas, GamePage& game) {
     Node& page = DimmedPage(canvas, "PausePage");
     auto& pause = page.Add<PausePage>();
-    kit::Heading(page, "PAUSED", At(540, 780), kit::kPaper);
+    Translated(kit::Heading(page, "Paused", At(540, 780), kit::kPaper));
     kit::Body(page, "Tap anywhere to play on", At(540, 880), kit::kPaper);
     SoundButton& sound = AddSoundButton(page, At(540, 1120), kit::kPaper);
     pause.soundButton = ui::FrameOf(sound.node());
@@ -242,7 +248,7 @@ void BuildContinuePage(Node& canvas) {
     auto& offer = page.Add<ContinuePage>();
     Node& card = kit::Card(page, "SecondChance", {0, 40}, {820, 920});
     offer.SecondChance = card;
-    offer.SecondChanceText = kit::Heading(card, "SECOND CHANCE", {0, 350});
+    offer.SecondChanceText = Translated(kit::Heading(card, "Second chance", {0, 350}));
     offer.TapToContinue = kit::Body(card, "Watch a video to carry on.", {0, 255}, kit::kSlate);
     offer.fill = kit::CountdownRing(card, {0, 60}, 260, kit::kSky);
     kit::Glyph(*offer.fill->node().Parent(), Icon::Heart, {}, 110, kit::kCoral);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
 #include "engine/physics2d/physics2d.h"
@@ -332,12 +334,42 @@ TEST(HoopFlapRules, TheWholeFileIsRead) {
     EXPECT_FLOAT_EQ(reversal.hoops()[1].GetTriggers()[0], -3);
 }
 
+TEST(HoopFlapRules, ProgressIsKeptForEachVariantAndShownOnBothBars) {
+    TestApp app;
+    app.Store().SetInt("Challenge 1", 1);
+    EnterGame(app);
+    app.Tap("CHALLENGES");
+    EXPECT_TRUE(app.Sees("1 / 40"));
+    app.Tap("Mirror");
+    app.Wait(1);
+    Challenge& first = Challenge::Get("Challenge 1");
+    first.Complete();
+    EXPECT_EQ(app.Store().GetInt("Challenge 1"), 3);
+    EXPECT_EQ(first.baseImage->Tint(), Challenge::difficultyColors[0]);
+    Challenge& second = Challenge::Get("Challenge 2");
+    second.Complete();
+    EXPECT_EQ(app.Store().GetInt("Challenge 2"), 2);
+    app.Tap("Normal");
+    app.Wait(1);
+    // Done only in the mirrored variant, it shows as not done here.
+    EXPECT_EQ(second.baseImage->Tint(), Challenge::whiteColor);
+    ChallengesPage::i()->Show();
+    EXPECT_TRUE(app.Sees("3 / 40"));
+}
+
 TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
     EXPECT_EQ(Utility::HexToColor("#ff8000"), Color(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(Utility::HexToColor("#f"), Color(240 / 255.0f, 0, 0, 1));
     EXPECT_THROW(Utility::HexToInt('g'), std::invalid_argument);
     EXPECT_EQ(ProgressionBar::SampleColor(1), Color(0, 1, 1, 1));
     EXPECT_EQ(ProgressionBar::SampleColor(0), ProgressionBar::colorGradient[0]);
+
+    pugi::xml_document document;
+    document.load_string(R"(<t><text value="Combo!"><fr>Super !</fr><de>Super!</de></text></t>)");
+    Translator::LoadLanguage(document.first_child(), "fr");
+    EXPECT_EQ(Translator::traductions.at("combo!"), "Super !");
+    EXPECT_THROW(Translator::LoadLanguage(document.first_child(), "de"), std::invalid_argument);
+    EXPECT_EQ(Translator::Translate("Combo!"), "Combo!");
 }
 
 TEST(HoopFlapRules, ASecondChanceAfterAFailedChallengeShowsRetryAndSuccessShowsTheGrid) {
