@@ -31,9 +31,9 @@ constexpr int kShards = 10;
 constexpr float kShardRing = 0.25f;
 constexpr float kMusicVolume = 0.5f;
 constexpr Color kHillNear = Color::Hex(0x2F8FC0);
+constexpr Color kHillFar = Color::Hex(0x64BCE3);
 // Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
 constexpr float kCaptionSize = 40;
-constexpr Color kHillFar = Color::Hex(0x64BCE3);
 
 /// Where a world point of the playfield lies on the canvas, from its centre.
 Vec2 OnCanvas(Vec2 world) {
@@ -102,10 +102,6 @@ Spawner& BuildWorld(RiseGameController& game) {
     return spawner;
 }
 
-void Hide(Renderer& part) {
-    part.SetAlpha(0);
-}
-
 void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     Node& top = ui::AddPanel(ui, "TopContainer", kit::At(540, 130), {1080, 200});
     kit::Pin(top, kit::Edge::Top);
@@ -121,8 +117,9 @@ void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     ui::AddImage(distance, "Line", Sprite::RoundedRect(4), {0, -52}, {150, 6}, kit::kPaper);
     kit::Outlined(distance, "DISTANCE", {0, -90}, kCaptionSize).node().SetName("Distance");
 
+    // Both fade in when the run begins.
     for (Node* group : {&level, &distance}) {
-        for (Node* child : group->Children()) Hide(*child->Get<Renderer>());
+        for (Node* child : group->Children()) child->Need<Renderer>().SetAlpha(0);
     }
     score.levelObject = level;
     score.scoreObject = distance;
