@@ -1,0 +1,94 @@
+#include "games/cannon_tower/data/localization.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
+#include "engine/services/device.h"
+#include "engine/ui/graphic.h"
+
+namespace cannon_tower {
+
+void FireBallLocalizationManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void FireBallLocalizationManager::LoadLocalizedText(std::string_view fileName) {
+    localizedText.clear();
+    isReady = false;
+    const std::string path = "cannon_tower/Localization/" + std::string(fileName);
+    const auto text = Resources::Read(path);
+    if (!text) {
+        Log::Error("Cannot find file " + path);
+        return;
+    }
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("items") || !json["items"].is_array()) {
+        Log::Error(path + " is not a localisation file");
+        return;
+    }
+    for (const auto& item : json["items"]) {
+        if (!item.is_object()) continue;
+        const std::string key = item.value("key", std::string());
+        // A repeated key ends the load; what came before it stays.
+        if (localizedText.contains(key)) return;
+        localizedText.emplace(key, item.value("value", std::string()));
+    }
+    isReady = true;
+}
+
+std::string FireBallLocalizationManager::GetLocalizedValue(std::string_view key) const {
+    const auto found = localizedText.find(key);
+    return found != localizedText.end() ? found->second : missingTextString;
+}
+
+std::string GetSystemLanguage::FileFor(std::string_view language) {
+    const auto starts = [&](std::string_view prefix) { return language.substr(0, prefix.size()) == prefix; };
+    if (starts("fr")) return "Localization_French";
+    if (starts("de")) return "Localization_German";
+    if (starts("it")) return "Localization_Italian";
+    if (starts("ja")) return "Localization_Japanese";
+    if (starts("pt")) return "Localization_Portuguese";
+    if (starts("ru")) return "Localization_Russian";
+    if (starts("es")) return "Localization_Spanish";
+    if (starts("zh")) {
+        if (language.find("Hans") != std::string_view::npos || language.find("CN") != std::string_view::npos) {
+            return "Localization_ChineseSimplified";
+        }
+        if (language.find("Hant") != std::string_view::npos || language.find("TW") != std::string_view::npos) {
+            return "Localization_ChineseTraditional";
+        }
+    }
+    return "Localization_English";
+}
+
+void GetSystemLanguage::GetLanguage() {
+    if (FireBallLocalizationManager::instance) {
+        FireBallLocalizationManager::instance->LoadLocalizedText(FileFor(Device::Language()));
+    }
+}
+
+void LocalizedText::Start() {
+    if (key.empty()) return;
+    if (auto* text = node().Get<ui::Text>()) text->SetText(Localized(key));
+}
+
+std::string Localized(std::string_view key) {
+    if (FireBallLocalizationManager::instance) return FireBallLocalizationManager::instance->GetLocalizedValue(key);
+    return "Localized text not found";
+}
+
+std::string WithNumber(std::string_view text, long long number) {
+    const std::string digits = std::to_string(number);
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "10") == 0) {
+            out += digits;
+            i += 2;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace cannon_tower

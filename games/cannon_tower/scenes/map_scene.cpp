@@ -1,0 +1,162 @@
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "games/cannon_tower/data/localization.h"
+#include "games/cannon_tower/play/rings_manager.h"
+#include "games/cannon_tower/scenes/scenes.h"
+#include "games/cannon_tower/ui/map_screen.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+
+namespace cannon_tower {
+namespace {
+
+constexpr float kMapX = 499;
+constexpr Color kThemeGround[6] = {Color::Hex(0xF3DDA7), Color::Hex(0xC98E6B), Color::Hex(0xEAF6FF),
+                                   Color::Hex(0xF0C987), Color::Hex(0x7FC46A), Color::Hex(0x4FB04A)};
+constexpr Color kThemeEdge[6] = {Color::Hex(0x2D9CDB), Color::Hex(0x6B3A22), Color::Hex(0x8FD3F5),
+                                 Color::Hex(0xE0A867), Color::Hex(0x3F98BF), Color::Hex(0xD6DCE8)};
+constexpr const char* kThemeNames[6] = {"SeaTheme",    "ChocolateTheme", "IceTheme",
+                                        "DesertTheme", "ForestTheme",    "StadiumTheme"};
+
+MeshRenderer& Put(Node& parent, std::string name, const MeshPtr& mesh, Vec3 at = {}) {
+    return parent.AddChild(std::move(name), at).Add<MeshRenderer>(mesh);
+}
+
+Node& BuildMapBase(Node& world, int index) {
+    // Scene z from the world's origin is -32 + 8 i; the worlds' parent is turned, so locally it is the other way.
+    const float sceneZ = -32 + 8.0f * static_cast<float>(index);
+    const float sceneX = index % 2 == 0 ? 2.5f : -2.5f;
+    Node& node = world.AddChild("MapBase_" + std::to_string(index), {-sceneX, 0, -sceneZ});
+    auto& base = node.Add<MapScreen_BaseElement>();
+    static const MeshPtr pedestal =
+        Shape::Cylinder(1.6f, 0.8f, 0.1f, 24).At({0, 0.4f, 0}).Colored(Color::Hex(0xFFF8EE));
+    Put(node, "Pedestal", pedestal);
+    static const MeshPtr tower = [] {
+        Shape blocks;
+        const Color colors[] = {kit::kMint, kit::kSun, kit::kSky};
+        for (int i = 0; i < 6; ++i) {
+            blocks += Shape::Cylinder(0.55f, 0.32f, 0.05f, 6)
+                          .At({0, 0.18f + 0.36f * static_cast<float>(i), 0})
+                          .Colored(colors[i % 3]);
+        }
+        return blocks.Flat().ToMesh();
+    }();
+    Node& towerNode = node.AddChild("Tower", {0, 0.64f, 0});
+    towerNode.Add<MeshRenderer>(tower);
+    base.TowerObj = towerNode;
+    static const MeshPtr ring = Shape::Torus(0.95f, 0.07f, 24).Colored(Color::Hex(0xF02C2C));
+    static const MeshPtr ringWide = Shape::Torus(1.25f, 0.07f, 24).Colored(Color::Hex(0xF02C2C));
+    base.RingsObjsArray.push_back(node.AddChild("Ring", {0, 0.85f, 0}));
+    base.RingsObjsArray.back()->Add<MeshRenderer>(ring);
+    base.RingsObjsArray.push_back(node.AddChild("Ring", {0, 0.85f, 0}));
+    base.RingsObjsArray.back()->Add<MeshRenderer>(ringWide);
+    static const MeshPtr flag =
+        (Shape::Cylinder(0.05f, 1.6f, 0, 8).At({0, -0.8f, 0}).Colored(Color::Hex(0x5D6488)) +
+         Shape::Extrude({{0, 0}, {0.8f, -0.22f}, {0, -0.45f}}, 0.04f).At({0.03f, 0, 0}).Colored(kit::kCoral))
+            .ToMesh();
+    Node& flagNode = node.AddChild("Flag", {0, 1.8f, 0});
+    flagNode.Add<MeshRenderer>(flag);
+    base.Flag = flagNode;
+    static const MeshPtr circle = Shape::Cylinder(1.2f, 0.04f, 0, 32).Colored(Color::Hex(0x2EC4A6));
+    Node& green = node.AddChild("GreenCircle", {0, 0.82f, 0});
+    green.Add<MeshRenderer>(circle).castsShadow = false;
+    base.GreenCircle = green;
+    return node;
+}
+
+Node& BuildWorld(Node& worlds, int index) {
+    Node& node =
+        worlds.AddChild("World_" + std::to_string(index), {0, 0, MapScreen::kWorldSpacing * static_cast<float>(index)});
+    auto& world = node.Add<MapScreen_World>();
+    world.themeName = kThemeNames[index];
+    world.LevelThemeNumber = index;
+    // The ground hides what sinks: its top is the bases' feet.
+    const MeshPtr ground = (Shape::Box({60, 4, 56}, 0.5f).At({0, -2, 0}).Colored(kThemeGround[index]) +
+                            Shape::Box({62, 1, 57}).At({0, -4.2f, 0}).Colored(kThemeEdge[index]))
+                               .ToMesh();
+    auto& slab = Put(node, "Ground", ground, {0, 0, 8});
+    slab.castsShadow = false;
+    // A background to drag on, from -36 to +20 in scene z and 60 wide.
+    Node& background = node.AddChild("Background", {0, -0.5f, 8});
+    background.SetTag("BackgroundMap");
+    background.Add<BoxCollider3D>(Vec3{60, 1, 56});
+    world.Background = background;
+    static const MeshPtr path = Shape::Box({0.9f, 0.06f, 9}, 0.03f).Colored(Color::Hex(0xFFF8EE));
+    for (int i = 0; i < 7; ++i) {
+        world.AllBase.push_back(BuildMapBase(node, i).Need<MapScreen_BaseElement>());
+        if (i < 6) {
+            auto& step = Put(node, "Path", path, {0, 0.03f, 32 - 8.0f * static_cast<float>(i) - 4});
+            step.node().SetLocalEuler({0, i % 2 == 0 ? 32.0f : -32.0f, 0});
+        }
+    }
+    return node;
+}
+
+}  // namespace
+
+void BuildMap() {
+    Node& root = Node::Create("MapScreen");
+    Node& mapRoot = root.AddChild("Map", {kMapX, 0, 0});
+    mapRoot.SetLayer(kMapLayer);
+    Node& cameraNode = mapRoot.AddChild("MapCamera", {kMapX, 21, 0});
+    cameraNode.SetEuler({64.5f, 0, 0});
+    auto& camera = cameraNode.Add<Camera>();
+    camera.orthographic = false;
+    camera.fieldOfView = 60;
+    camera.farPlane = 200;
+    camera.layers = LayerBit(kMapLayer);
+    camera.background = Color::Hex(0x9FDCF5);
+    camera.backgroundBottom = Color::Hex(0xDDF4FF);
+    camera.order = 1;
+    camera.fog = Camera::Fog{Color::Hex(0xBFE8FF), 40, 90};
+    auto& mapCamera = cameraNode.Add<MapCamera>();
+
+    auto& screen = root.Add<MapScreen>();
+    Node& worlds = mapRoot.AddChild("Worlds");
+    worlds.SetLocalEuler({0, 180, 0});
+    for (int i = 0; i < 6; ++i) screen.AllWorldsArray.push_back(BuildWorld(worlds, i).Need<MapScreen_World>());
+    Node& cloud = worlds.AddChild("Cloud", {0, 3, 0});
+    const Shape puff = Shape::Sphere(6, 14);
+    Shape bank;
+    for (int i = 0; i < 10; ++i) {
+        bank += puff.Scaled({1.4f, 0.8f, 1.2f}).At({-27 + 6.0f * static_cast<float>(i), 0, -4});
+        bank += puff.At({-24 + 6.0f * static_cast<float>(i), 2, -14 - 4.0f * static_cast<float>(i % 3)});
+    }
+    bank += Shape::Box({70, 8, 50}).At({0, 0, -35});
+    cloud.Add<MeshRenderer>(bank.Colored(kWhite)).castsShadow = false;
+    screen.CloudObj = cloud;
+
+    Node& marker = mapRoot.AddChild("CurrentLevelMarker");
+    marker.Add<MeshRenderer>(Shape::Torus(1.3f, 0.12f, 32).Colored(kit::kSun) +
+                             Shape::Cone(0.4f, 0.7f, 0, 12).Turned({180, 0, 0}).At({0, 3, 0}).Colored(kit::kSun));
+    screen.CurrentLevelParticleObj = marker;
+
+    Node& lightNode = mapRoot.AddChild("MapLight");
+    lightNode.SetEuler({55, -30, 0});
+    auto& light = lightNode.Add<DirectionalLight>();
+    light.layers = LayerBit(kMapLayer);
+    light.intensity = 0.4f;
+    light.shadows = false;
+    light.SetEnabled(false);
+    screen.MapLight = light;
+    screen.MapFogColor = Color::Hex(0xBFE8FF);
+    mapRoot.SetLayerOfTree(kMapLayer);
+
+    Node& canvas = kit::Canvas(root, "MapCanvas", 5);
+    Node& home = kit::IconButton(canvas, kit::Icon::Home, kit::At(540, 1620), kit::kMint, 170)
+                     .OnClick("MapHome", screen, &MapScreen::BackBtnClick)
+                     .node();
+    kit::Pin(home, kit::Edge::Bottom);
+    screen.MapScreen_HomeBtnObj = home;
+    screen.CurrentLevelText = kit::Outlined(canvas, "LEVEL 1", kit::At(540, 260), kit::kTitleSize);
+    kit::Pin(*screen.CurrentLevelText, kit::Edge::Top);
+    Node& mapMenu = canvas.AddChild("MapMainMenu");
+    mapMenu.SetActive(false);
+    screen.MapScreen_MainMenuObj = mapMenu;
+    (void)mapCamera;
+}
+
+}  // namespace cannon_tower
