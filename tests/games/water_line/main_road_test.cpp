@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/services/analytics.h"
+#include "games/water_line/play/draw_line_manager.h"
 #include "tests/games/water_line/play_helpers.h"
 
 namespace water_line {
@@ -67,6 +69,23 @@ TEST(MainRoad, FromTheHubThroughTheFirstLevelAndBackThenInAgain) {
     app.WaitAndTap("btnHome");
     app.ReturnToHub();
     EXPECT_EQ(app.Scene(), "MainMenuGame");
+}
+
+// On a screen narrower than 9:16 the view shows more of the page, and a stroke still lands under the finger.
+TEST(MainRoad, ATallScreenDrawsUnderTheFinger) {
+    TestApp app({.size = {540, 1200}});
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnStartGame");
+    WaitForDrawing(app);
+    const std::vector<Vec2> hint = HintOfThisLevel();
+    DrawStroke(app, hint);
+    // The camera that draws the page shows the stroke's last point where the finger left it.
+    const Vec2 finger = DrawLineManager::DrawingToScreen(hint.back());
+    const Vec3 shown = Node::Find("GameCamera")->Need<Camera>().WorldToScreen(WithZ(hint.back()));
+    EXPECT_NEAR(shown.x, finger.x, 1);
+    EXPECT_NEAR(shown.y, finger.y, 1);
+    app.WaitForButton("btnNextLevel", 8);
+    EXPECT_EQ(app.Store().GetInt("LevelCrownCount_1_"), 3);
 }
 
 }  // namespace
