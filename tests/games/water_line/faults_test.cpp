@@ -91,6 +91,16 @@ TEST(Drawing, ACancelledTouchEndsItsStroke) {
     EXPECT_NEAR(app.Find<DrawLineManager>().GetAllLineLength() - before, 1, 0.01f);
 }
 
+TEST(Drawing, WithTheSoundOffStrokesDrawSilently) {
+    TestApp app;
+    app.Store().SetInt("Option_Sound_", 0);
+    StartOn(app, 2);
+    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
+    DrawStroke(app, {{-2.4f, -3.4f}, {-2.3f, -3.4f}});
+    EXPECT_NEAR(app.Find<DrawLineManager>().GetAllLineLength(), 3, 0.01f);
+    EXPECT_EQ(PaintBrushSounds(), 0);
+}
+
 TEST(Drawing, AStrokeAcrossATracedHintIsKeptAndCounts) {
     TestApp app;
     StartOn(app, 2);
@@ -233,6 +243,26 @@ TEST(Wallet, GoldSaturatesAndShortPacingTablesAreReadToTheirEnd) {
         GameConfigs::GameTimesInteral = pacing.intervals;
         app.Store().SetInt("GameTimes_Intersti", pacing.plays);
         EXPECT_EQ(wallet.CheckInterstitial(), pacing.allowed) << pacing.intervals.size() << " " << pacing.plays;
+    }
+}
+
+// A table that lacks a key sets no limit: the level then gives one crown, and the bar never empties.
+TEST(Files, CrownTablesReadWhatTheyCanAndSetNoLimitForAMissingKey) {
+    TestApp app;
+    app.Boot();
+    struct Case {
+        const char* text;
+        std::array<float, 3> limits;  // of keys 1, 2 and 3; 0 for none
+    };
+    for (const Case& table : {Case{"1,30;;3,20;2,25;", {30, 25, 20}}, Case{"1,30;1,40", {40, 0, 0}},
+                              Case{"", {0, 0, 0}}, Case{"1,x;2;3,12", {0, 0, 12}}}) {
+        Bean::Level_Item row;
+        row.ID = row.Level = row.Map = 1;
+        row.Crown = table.text;
+        const LevelDataItem level(row);
+        for (int key = 1; key <= 3; ++key) {
+            EXPECT_EQ(level.CrownLimit(key), table.limits[key - 1]) << '"' << table.text << "\" key " << key;
+        }
     }
 }
 
