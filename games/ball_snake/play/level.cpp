@@ -65,6 +65,11 @@ void Block::Kill() {
     DestroyPoolInstance();
 }
 
+void Block::OnDestroy_Pool() {
+    // Recycled in the middle of its hit, it comes back at its full size.
+    if (colorImage) colorImage->node().SetLocalScale(1);
+}
+
 // BlockColorManager
 
 void BlockColorManager::Awake() {

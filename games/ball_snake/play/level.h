@@ -48,6 +48,9 @@ public:
     void Hit();
     void Kill();
 
+protected:
+    void OnDestroy_Pool() override;
+
 private:
     void Refresh();
 

@@ -251,7 +251,10 @@ void BuildScene() {
     camera.node().SetTag("MainCamera");
     camera.node().Add<CameraFollowController>();
     camera.node().Add<CameraAdaptSizeToKeepSameWidth>().cameraComponent = camera;
-    camera.node().AddChild("Spawner", {0, 0, 10}).Add<Spawner>();
+    // A frame taller than 9:16 shows more than 19.2 units: the window reaches beyond what any frame shows.
+    auto& spawner = camera.node().AddChild("Spawner", {0, 0, 10}).Add<Spawner>();
+    spawner.windowTopOffset = 13;
+    spawner.windowBottomOffset = -13;
     for (const float x : {-5.0f, 5.0f}) {
         camera.node().AddChild("Rail", {x, 0, 10}).Add<SpriteRenderer>(Sprite(), Vec2{0.05f, 40}, kRail, 0);
     }

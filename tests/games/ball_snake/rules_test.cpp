@@ -152,3 +152,35 @@ TEST(SnakeRules, SpeedBlocksColoursAndWalls) {
 
 }  // namespace
 }  // namespace Coilrun
+
+namespace Coilrun {
+namespace {
+
+TEST(SnakeSteering, TheHeadFollowsTheFingerOneToOneAndNeverPassesTheOuterColumn) {
+    Play play;
+    TestApp& app = play.app;
+    const float pixelsPerUnit = static_cast<float>(Screen::Width()) / 10.8f;
+    const Vec2 start = Screen::Size() * Vec2{0.5f, 0.3f};
+    app.Press(start);
+    app.Wait(0.3f);
+    const float before = play.Snake().MainBall()->node().Position().x;
+    app.Move(start + Vec2{2 * pixelsPerUnit, 0});
+    app.Wait(0.6f);
+    EXPECT_NEAR(play.Snake().MainBall()->node().Position().x - before, 2, 0.05f);
+    // A finger that slides on past either edge leaves the head at the edge of its reach.
+    Vec2 finger = start + Vec2{2 * pixelsPerUnit, 0};
+    for (const float direction : {-1.0f, 1.0f}) {
+        for (int step = 0; step < 60; ++step) {
+            finger.x = Clamp(finger.x + direction * 10, 1, static_cast<float>(Screen::Width()) - 1);
+            app.Move(finger);
+        }
+        app.Wait(0.5f);
+        const float head = play.Snake().MainBall()->node().Position().x;
+        // The outer block spans 3 to 5: a ball of radius 0.3 at 4.7 still meets it.
+        EXPECT_NEAR(head, 4.7f * direction, 0.05f);
+    }
+    app.Release();
+}
+
+}  // namespace
+}  // namespace Coilrun
