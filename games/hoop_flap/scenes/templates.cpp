@@ -22,7 +22,7 @@ constexpr float kBob = 1;
 constexpr float kRockSeconds = 3;
 
 template <class Kind>
-Kind& BuildHoop(Node& root, bool moving, bool lateral) {
+Kind& BuildHoop(Node& root, bool lateral) {
     Kind& hoop = root.Add<Kind>();
     Node* parent = &root;
     if constexpr (requires { hoop.slider; }) {
@@ -36,7 +36,6 @@ Kind& BuildHoop(Node& root, bool moving, bool lateral) {
         hoop.line = track;
         parent = &slider;
     }
-    (void)moving;
     Node& tilt = parent->AddChild("hoop");
     Node& net = tilt.AddChild("net");
     net.SetLocalScale(kNetScale);
@@ -83,7 +82,7 @@ Kind& BuildHoop(Node& root, bool moving, bool lateral) {
 }
 
 void BuildAnimatedHoop(Node& root) {
-    WTFHoop& hoop = BuildHoop<WTFHoop>(root, false, false);
+    WTFHoop& hoop = BuildHoop<WTFHoop>(root, false);
     Animator& animator = root.Add<Animator>();
     const float quarter = kRockSeconds / 4;
     animator.AddState("Rock", AnimationClip()
@@ -122,9 +121,9 @@ void BuildShot(Node& root, ParticleEffect effect) {
 }  // namespace
 
 void RegisterTemplates() {
-    Templates::Register("hoop_flap/StaticHoop", [](Node& root) { BuildHoop<StaticHoop>(root, false, false); });
-    Templates::Register("hoop_flap/LateralHoop", [](Node& root) { BuildHoop<LateralHoop>(root, true, true); });
-    Templates::Register("hoop_flap/VerticalHoop", [](Node& root) { BuildHoop<VerticalHoop>(root, true, false); });
+    Templates::Register("hoop_flap/StaticHoop", [](Node& root) { BuildHoop<StaticHoop>(root, false); });
+    Templates::Register("hoop_flap/LateralHoop", [](Node& root) { BuildHoop<LateralHoop>(root, true); });
+    Templates::Register("hoop_flap/VerticalHoop", [](Node& root) { BuildHoop<VerticalHoop>(root, false); });
     Templates::Register("hoop_flap/WTFHoop", BuildAnimatedHoop);
 
     Templates::Register("hoop_flap/SmokePuff", [](Node& root) {
