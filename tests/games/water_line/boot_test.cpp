@@ -1,0 +1,39 @@
+#include "engine/render/camera.h"
+#include "games/water_line/play/game_app.h"
+#include "tests/support/test_app.h"
+
+namespace water_line {
+namespace {
+
+// A screen narrower than 9:16 gets a taller canvas and a larger view, the same on every entry.
+TEST(Boot, NarrowScreensSeeMoreOfThePage) {
+    struct Case {
+        Vec2i size;
+        float canvasHeight;
+        float viewSize;
+    };
+    for (const Case& screen : {Case{{540, 960}, 1920, 5}, Case{{540, 1200}, 2272, 6.32f}}) {
+        TestApp app({.size = screen.size});
+        for (int visit = 1; visit <= 2; ++visit) {
+            app.Enter("PlayWaterBall");
+            app.WaitForButton("btnStartGame");
+            EXPECT_NEAR(GameApp::referenceResolution.y, screen.canvasHeight, 0.5f) << screen.size.y << " " << visit;
+            EXPECT_NEAR(Camera::Main()->size, screen.viewSize, 0.001f) << screen.size.y << " " << visit;
+            EXPECT_TRUE(app.Sees("100"));
+            app.ReturnToHub();
+        }
+    }
+}
+
+// The bar never runs ahead of the loading, reaches 100% in about a second, and shows it before the start view opens.
+TEST(Boot, TheLoadingBarFillsToOneHundred) {
+    TestApp app;
+    app.Enter("PlayWaterBall");
+    EXPECT_FALSE(app.Sees("100%"));
+    app.WaitForText("100%", 1.5f);
+    app.WaitForButton("btnStartGame", 0.5f);
+    EXPECT_FALSE(app.Sees("100%"));
+}
+
+}  // namespace
+}  // namespace water_line
