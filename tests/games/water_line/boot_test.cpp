@@ -35,5 +35,19 @@ TEST(Boot, TheLoadingBarFillsToOneHundred) {
     EXPECT_FALSE(app.Sees("100%"));
 }
 
+// After two passes the list offers levels 1 to 3; a locked level cannot be started.
+TEST(LevelList, OpensTheUnlockedLevelsOnly) {
+    TestApp app;
+    app.Store().SetInt("MaxUnLockLevel_", 2);
+    app.Store().SetInt("LevelCrownCount_1_", 2);
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnLevel");
+    app.WaitForButton("3");
+    EXPECT_FALSE(app.CanTap("4"));
+    app.Tap("3");
+    app.WaitForText("Level 3", 2);
+    EXPECT_EQ(app.Store().GetInt("NowSelectLevel_"), 3);
+}
+
 }  // namespace
 }  // namespace water_line
