@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
+#include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/scene/scene.h"
 
 namespace Coilrun {
@@ -18,6 +19,10 @@ void Reward() {
 
 void VideoFailed() {
     if (ContinueManager* manager = ContinueManager::Instance()) manager->OnGameOverConfirmed();
+}
+
+void CleanUp() {
+    Ball_MovementController::dragStartHorizontalPosition = 0;
 }
 
 }  // namespace Coilrun

@@ -10,5 +10,7 @@ void RegisterContent();
 void Reward();
 /// A video was closed before it paid.
 void VideoFailed();
+/// On the way back to the hub: what a visit leaves in class-wide fields.
+void CleanUp();
 
 }  // namespace Coilrun

@@ -49,6 +49,8 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     EXPECT_EQ(app.Store().GetInt("BestScore"), score);
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 0);
     EXPECT_TRUE(app.Sees("GAME OVER"));
+    EXPECT_TRUE(app.CanTap("Continue"));
+    EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 0);
     ASSERT_TRUE(ContinueManager::Instance()->CountdownInProgress());
 
     app.Tap("Continue");
@@ -59,6 +61,7 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
 
     app.AutoplayUntil("the second game over", IsOver);
     EXPECT_FALSE(ContinueManager::Instance()->CountdownInProgress());
+    EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 1);
     EXPECT_FALSE(app.CanTap("Continue"));
 
     app.Wait(0.6f);
@@ -75,6 +78,19 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.Autoplay(20);
     EXPECT_GT(ScoreManager::Instance()->Score() + app.Store().GetInt("BestScore"), score);
     app.ReturnToHub();
+}
+
+TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the game over", IsOver);
+    app.Tap("Continue");
+    app.SkipVideo();
+    EXPECT_TRUE(IsOver());
+    EXPECT_EQ(BallSnake::Instance()->BallCount(), 0);
+    EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 1);
+    EXPECT_FALSE(app.CanTap("Continue"));
 }
 
 TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
