@@ -14,6 +14,9 @@ constexpr float kRimX = 2;
 constexpr float kRimRadius = 0.15f;
 constexpr Vec2 kPointSize{2, 1};
 constexpr Vec2 kRingSize{4.3f, 2};
+// The front half carries the netting that hangs below the ring.
+constexpr Vec2 kFrontSize{4.3f, 3.2f};
+constexpr Vec2 kFrontPivot{0.5f, 1 - 100.0f / 320};  // the ring's centre, as drawn
 constexpr Vec2 kMissLineSize{0.2f, 60};
 constexpr Vec3 kNetScale{0.8f, 0.5f, 0.5f};
 constexpr float kTrackWidth = 0.22f;
@@ -40,13 +43,14 @@ Kind& BuildHoop(Node& root, bool lateral) {
     Node& net = tilt.AddChild("net");
     net.SetLocalScale(kNetScale);
 
-    const auto rim = [](Node& at, const char* name, const char* art, int order) -> SpriteRenderer& {
-        auto& renderer = at.AddChild(name).Add<SpriteRenderer>(Art(art), kRingSize, kRimColor, order);
+    const auto rim = [](Node& at, const char* name, const char* art, Vec2 size, int order) -> SpriteRenderer& {
+        auto& renderer = at.AddChild(name).Add<SpriteRenderer>(Art(art), size, kRimColor, order);
         renderer.SetMaterial(Material::Custom(DissolveShader()));
         return renderer;
     };
-    hoop.back = rim(net, "back", "rim_back", kBackRimOrder);
-    hoop.front = rim(net, "front", "rim_front", kFrontRimOrder);
+    hoop.back = rim(net, "back", "rim_back", kRingSize, kBackRimOrder);
+    hoop.front = rim(net, "front", "rim_front", kFrontSize, kFrontRimOrder);
+    hoop.front->pivot = kFrontPivot;
     for (const float side : {-kRimX, kRimX}) {
         Node& edge = net.AddChild(side < 0 ? "RimLeft" : "RimRight", {side, 0, 0}).SetTag("Hoop");
         // Without friction the ball cannot come to rest on a rim.
