@@ -195,25 +195,37 @@ Node& MakeChest(Node& parent) {
     Node& chest = parent.AddChild("Chest");
     auto& reward = chest.Add<Gem>();
     reward.isGem = false;
-    // The front is local -x; the lid hinges on the +x edge.
+    // The front is local -x and the lid hinges on the +x edge. The frame and the panels take the tower's colours.
     Node& body = chest.AddChild("BodySkeleton");
-    body.Add<MeshRenderer>(Shape::Box({1.6f, 1.0f, 2.0f}, 0.08f).At({0, 0.5f, 0}).Colored(kWood));
+    body.Add<MeshRenderer>(Shape::Box({1.6f, 0.95f, 2.0f}, 0.1f).At({0, 0.475f, 0}));
     Node& bodyMiddle = chest.AddChild("BodyMiddle");
-    bodyMiddle.Add<MeshRenderer>(Shape::Box({1.64f, 0.18f, 2.04f}, 0.04f).At({0, 0.55f, 0}) +
-                                 Shape::Box({0.1f, 0.3f, 0.3f}, 0.03f).At({-0.82f, 0.8f, 0}));
+    bodyMiddle.Add<MeshRenderer>(Shape::Box({1.5f, 0.7f, 1.9f}, 0.06f).At({-0.06f, 0.45f, 0}));
+    const Shape band = Shape::Box({1.66f, 0.16f, 0.16f}, 0.04f).Colored(kGold);
+    Node& trim = chest.AddChild("Trim");
+    trim.Add<MeshRenderer>(band.At({0, 0.5f, 0.62f}) + band.At({0, 0.5f, -0.62f}) +
+                           Shape::Box({1.66f, 0.1f, 2.06f}, 0.03f).At({0, 0.92f, 0}).Colored(kGold) +
+                           Shape::Box({0.12f, 0.36f, 0.3f}, 0.04f).At({-0.83f, 0.78f, 0}).Colored(kGold) +
+                           Shape::Cylinder(0.05f, 0.06f, 0, 10).Turned({0, 0, 90}).At({-0.9f, 0.74f, 0}).Colored(kEye));
     Node& gems = chest.AddChild("Gems");
     for (int i = 0; i < 3; ++i) {
-        Node& inside = gems.AddChild("Gem", {0, 0.95f, -0.5f + 0.5f * static_cast<float>(i)});
-        inside.SetLocalScale(0.6f);
+        Node& inside = gems.AddChild("Gem", {0, 0.8f, -0.5f + 0.5f * static_cast<float>(i)});
+        inside.SetLocalScale(0.7f);
         inside.Add<MeshRenderer>(GemMesh());
         reward.GemsForAnimArray.push_back(inside);
     }
-    Node& hinge = chest.AddChild("DoorSkeleton", {0.8f, 1.0f, 0});
-    hinge.Add<MeshRenderer>(Shape::Box({1.6f, 0.5f, 2.0f}, 0.08f).At({-0.8f, 0.25f, 0}).Colored(kWoodDark));
+    // The lid: a rounded top, hinged at the back edge.
+    Node& hinge = chest.AddChild("DoorSkeleton", {0.8f, 0.95f, 0});
+    const Shape lid = Shape::Cylinder(0.8f, 2.0f, 0.08f, 16).Turned({90, 0, 0}).Scaled({1, 0.55f, 1});
+    hinge.Add<MeshRenderer>(lid.At({-0.8f, 0, 0}));
     Node& lidMiddle = hinge.AddChild("DoorMiddle");
-    lidMiddle.Add<MeshRenderer>(Shape::Box({1.64f, 0.12f, 2.04f}, 0.04f).At({-0.8f, 0.3f, 0}));
+    lidMiddle.Add<MeshRenderer>(
+        Shape::Cylinder(0.74f, 1.9f, 0.05f, 16).Turned({90, 0, 0}).Scaled({1, 0.5f, 1}).At({-0.8f, 0.03f, 0}));
     Node& lidInside = hinge.AddChild("DoorInside");
-    lidInside.Add<MeshRenderer>(Shape::Box({1.4f, 0.04f, 1.8f}).At({-0.8f, 0.01f, 0}).Colored(kGold));
+    lidInside.Add<MeshRenderer>(Shape::Box({1.5f, 0.04f, 1.9f}).At({-0.8f, 0.01f, 0}));
+    Node& lidTrim = hinge.AddChild("LidTrim");
+    lidTrim.Add<MeshRenderer>(
+        Shape::Torus(0.8f, 0.06f, 16).Turned({90, 0, 0}).Scaled({1, 0.55f, 1}).At({-0.8f, 0, 0.62f}).Colored(kGold) +
+        Shape::Torus(0.8f, 0.06f, 16).Turned({90, 0, 0}).Scaled({1, 0.55f, 1}).At({-0.8f, 0, -0.62f}).Colored(kGold));
     reward.DoorSkeleton = hinge;
     reward.DoorMiddle = lidMiddle;
     reward.DoorInside = lidInside;

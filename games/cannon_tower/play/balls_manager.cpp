@@ -437,6 +437,7 @@ void BallsManager::StopInput() {
 
 void BallsManager::ActivateBarImage(bool _isActivate) {
     if (BarImage && BarImage->node().Parent()) BarImage->node().Parent()->SetActive(_isActivate);
+    if (PercentageText) PercentageText->node().SetActive(_isActivate);
 }
 
 void BallsManager::StopAllBalls() {

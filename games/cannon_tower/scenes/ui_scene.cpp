@@ -52,8 +52,6 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     kit::Pin(bar, kit::Edge::Bottom);
     ui::Image& fill = kit::ProgressBar(bar, {-40, 0}, {480, 34}, kit::kSun);
     fill.node().SetName("Bar");
-    ui::FrameOf(fill).Cover(ui::kBottomLeft, ui::kTopLeft).SetPivot(ui::kLeftEdge);
-    fill.SetFill(Fill::Way::FromLeft, 0);
     balls.PercentageText = kit::Label(bar, "0%", {220, 0}, kit::kBodySize, kit::kPaper);
     balls.PercentageText->SetAlign(Align::Left);
     balls.PercentageText->SetOutline(5, kit::kInk);
