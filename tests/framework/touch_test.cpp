@@ -94,6 +94,51 @@ TEST(Button, ADelayedLookNeverShowsForAQuickTapAndReactsOncePerEvent) {
     EXPECT_FALSE(upLook.Active());
 }
 
+TEST(Button, AHubPressesOneButtonWhileAnyInputIsPressedAndOthersMirrorIt) {
+    for (const bool cancelLast : {false, true}) {
+        Harness app;
+        Node& owner = Node::Create("Owner");
+        Button* controlled = nullptr;
+        Button* a = nullptr;
+        Button* b = nullptr;
+        ButtonActionTrigger_OnClick* trigger = nullptr;
+        ButtonRenderer_SpriteColor* looks = nullptr;
+        {
+            BuildScope scope;
+            Node& node = Node::Create("Hub");
+            controlled = &node.Add<Button>();
+            a = &Node::Create("A").Add<Button>();
+            b = &Node::Create("B").Add<Button>();
+            auto& hub = node.Add<ButtonHubController>();
+            hub.controlledButton = *controlled;
+            hub.inputButtons = {*a, *b};
+            trigger = &node.Add<ButtonActionTrigger_OnClick>();
+            trigger->button = *controlled;
+            looks = &node.Add<ButtonRenderer_SpriteColor>();
+            looks->button = *controlled;
+            looks->spriteRenderer = node.Add<SpriteRenderer>(Sprite(), Vec2(1));
+        }
+        app.RunFrames();
+        std::string& log = Watch(*controlled, owner);
+        int forwarded = 0;
+        trigger->onEvent.Subscribe(owner, [&forwarded] { ++forwarded; });
+        a->Press();
+        b->Press();
+        EXPECT_EQ(looks->spriteRenderer->Tint(), kBlack);
+        a->Release();
+        EXPECT_TRUE(controlled->Pressed());
+        if (cancelLast) {
+            b->Cancel();
+            EXPECT_EQ(log, "dsux");
+        } else {
+            b->Release();
+            EXPECT_EQ(log, "dscus");
+        }
+        EXPECT_EQ(forwarded, cancelLast ? 0 : 1);
+        EXPECT_EQ(looks->spriteRenderer->Tint(), kWhite);
+    }
+}
+
 /// Two controllers over the whole screen, orders 2 and 1, each with its button.
 struct Pair {
     Controller* high = nullptr;
