@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/water_line/play/game_control.h"
-#include "tests/support/test_app.h"
+#include "tests/games/water_line/play_helpers.h"
 
 namespace water_line {
 namespace {
@@ -32,6 +32,25 @@ TEST(Shop, BuysWithExactlyThePriceAndNotWithOneLess) {
         EXPECT_EQ(sight::FindButton("Item2")->caption, "");
         const Color water = app.Find<GameControl>().metaballPlane->SharedMaterial()->GetColor("_WaterColor");
         EXPECT_EQ(water, Color::Hex(0xFFD23F));
+    }
+}
+
+// Once every item is owned, the result view offers gold, with no price to compare it with; before that, an item.
+TEST(ResultOffer, OffersGoldOnlyWhenEverythingIsOwned) {
+    for (const bool ownsAll : {false, true}) {
+        TestApp app;
+        if (ownsAll) {
+            for (int item = 1; item <= 31; ++item) app.Store().SetInt(fmt::format("Player_IsHave_{}", item), 1);
+        }
+        app.Enter("PlayWaterBall");
+        app.WaitAndTap("btnStartGame");
+        water_line::testing::WaitForDrawing(app);
+        water_line::testing::DrawStroke(app, water_line::testing::HintOfThisLevel());
+        app.WaitForButton("btnNextLevel", 8);
+        EXPECT_EQ(Node::Find("RewardGold") != nullptr, ownsAll);
+        if (ownsAll) {
+            EXPECT_FALSE(app.Sees("worth"));
+        }
     }
 }
 
