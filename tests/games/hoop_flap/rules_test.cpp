@@ -24,7 +24,7 @@ namespace {
 using namespace hoop_flap;
 
 void TapField(TestApp& app) {
-    app.Tap(Vec2{270, 420});
+    app.Tap(Vec2{270, 700});  // clear of every button, the pause sheet's sound switch too
 }
 
 void EnterGame(TestApp& app) {
@@ -245,7 +245,29 @@ TEST(HoopFlapMends, TabsAndElementsOfAnEarlierVisitAreForgotten) {
     EXPECT_TRUE(ChallengesPage::i()->IsMirror());
 }
 
-// Rules of the Parts
+// Rules of the game
+
+TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.Tap("Pause");
+    EXPECT_EQ(App::GetState(), App::State::Pause);
+    EXPECT_EQ(Varuv::i()->body->Type(), BodyType::Static);
+    app.Tap("Sound");
+    EXPECT_EQ(App::GetState(), App::State::Pause);
+    EXPECT_EQ(Audio::ListenerVolume(), 0);
+    EXPECT_EQ(app.Store().GetInt("Audio On", -1), 0);
+    // Every sound switch shows the same.
+    for (const SoundButton* sound : Node::FindComponents<SoundButton>()) {
+        EXPECT_FALSE(sound->On->node().Active());
+        EXPECT_TRUE(sound->Off->node().Active());
+    }
+    TapField(app);
+    EXPECT_EQ(App::GetState(), App::State::Playing);
+    EXPECT_EQ(Varuv::i()->body->Type(), BodyType::Dynamic);
+}
 
 TEST(HoopFlapRules, ScoresFollowTheStreakOfCleanPasses) {
     TestApp app;
