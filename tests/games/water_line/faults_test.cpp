@@ -179,7 +179,9 @@ TEST(Wheel, PaysTheSlotUnderThePointerOnce) {
         app.Enter("PlayWaterBall");
         app.WaitForButton("btnStartGame");
         app.PressKey(Key::D);
-        app.WaitAndTap("BtnStart");
+        app.WaitForButton("BtnStart");
+        EXPECT_FALSE(app.CanTap("BtnClose")) << "no way out before the first spin";
+        app.Tap("BtnStart");
         app.Tap("BtnStart");
         app.PressKey(Key::D);
         app.Wait(0.5f);
@@ -191,6 +193,9 @@ TEST(Wheel, PaysTheSlotUnderThePointerOnce) {
         EXPECT_EQ(app.Store().GetInt("Player_Gold_"), 100 + TurntableDataModule::GetAllItems().at(slot).num)
             << "seed " << seed;
         EXPECT_FALSE(app.CanTap("BtnStart"));
+        app.Wait(1.9f);
+        EXPECT_FALSE(app.CanTap("BtnClose"));
+        app.WaitForButton("BtnClose", 0.3f);
     }
 }
 
