@@ -25,7 +25,7 @@ TEST(NumberMergeArt, TheOldResultPanelShowsACopyOfTheBoardThatTheRestartTakesAwa
     EXPECT_FALSE(app.Sees("YOUR BOARD"));
 }
 
-TEST(NumberMergeArt, ABoardAndItsRecordSurviveQuittingTheApp) {
+TEST(NumberMergeVisits, ABoardAndItsRecordSurviveQuittingTheApp) {
     const TempFolder folder;
     Kvesta::Grid<int> atQuit;
     int stars = 0;
@@ -46,6 +46,30 @@ TEST(NumberMergeArt, ABoardAndItsRecordSurviveQuittingTheApp) {
     EXPECT_EQ(BoardNumbers(), atQuit);
     EXPECT_EQ(Components::GameData.star, stars);
     EXPECT_EQ(Components::GameData.countAppPlay, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumberMergeVisits, QuittingInMidMoveKeepsTheBoardOfTheLastPause) {
+    const TempFolder folder;
+    Kvesta::Grid<int> paused;
+    {
+        TestApp app({.dataDir = folder.Path()});
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        app.Tap("Pause");
+        paused = BoardNumbers();
+        app.Tap("Resume");
+        TapAMerge(app);
+        ASSERT_EQ(Kvesta::Components::GameData.state, Kvesta::Component::MergerGameState::MOVE_DOWN);
+    }
+    Kvesta::Components::ResetForTests();
+    TestApp app({.dataDir = folder.Path()});
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_EQ(BoardNumbers(), paused);
 }
 
 }  // namespace
