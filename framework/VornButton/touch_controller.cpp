@@ -464,7 +464,7 @@ void TouchUsageManager::CancelOtherUsedTouches(int a_iFingerId, TouchButtonContr
     const std::vector<TouchButtonController*> snapshot(users->begin(), users->end());
     for (TouchButtonController* user : snapshot) {
         if (user == &caller) continue;
-        // As the rule has always read: "lesser priority" cancels those of a greater order.
+        // With the option on, only users of a greater order are cancelled.
         if (!a_bOnlyThoseWithLesserPriority || user->TouchSortingOrder() > caller.TouchSortingOrder()) {
             user->CancelTouch();
         }

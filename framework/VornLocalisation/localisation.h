@@ -17,11 +17,11 @@ namespace VornLocalisation {
 enum class SystemLanguage {
     Unknown = -1,
     English = 10,
-    French = 14,
-    German = 15,
-    Italian = 21,
-    Portuguese = 28,
-    Spanish = 34,
+    French = 11,
+    German = 12,
+    Italian = 13,
+    Portuguese = 14,
+    Spanish = 15,
 };
 
 /// The device's language, from its code ("fr", "pt-BR").
