@@ -232,17 +232,18 @@ void Car(Node& room, const Json& piece, float x, float h) {
 }
 
 void Fan(Node& room, const Json& piece, float x, float h) {
-    // At the back of the top it stands on, so that the bottle passes in front of it.
+    // At the back of the gap it stands in, so that the bottle passes in front of it.
     Node& fan = room.AddChild("fan", {x, h, 0.42f});
-    fan.SetLocalScale(0.8f);
-    Model(fan, "Model", FanMesh());
-    Node& blades = Model(fan, "Blades", FanBladesMesh(), {0.03f, 0.9f, 0});
+    Node& model = Model(fan, "Model", FanMesh());
+    model.SetLocalScale(0.8f);
+    Node& blades = Model(model, "Blades", FanBladesMesh(), {0.03f, 0.9f, 0});
     Tween::LocalRotate(blades, {720, 0, 0}, 0.5f, Turn::Whole).SetEase(Ease::Linear).Forever();
     auto& blow = fan.Add<DeskFanBlow>();
     blow.maxDistance = Get(piece, "reach", 2);
     blow.blowPower = Get(piece, "power", 10);
-    fan.Add<BoxCollider3D>(Vec3{2.4f, 4.0f, 1.2f}).SetCenter({-0.5f, 2.0f, -0.5f}).SetTrigger();
-    Node& wind = fan.AddChild("Wind", {0.3f, 0.9f, -0.5f});
+    // A tall, narrow zone over the gap: only a bottle in flight passes through it.
+    fan.Add<BoxCollider3D>(Vec3{1.0f, 8.0f, 1.2f}).SetCenter({0.1f, 4.0f, -0.42f}).SetTrigger();
+    Node& wind = fan.AddChild("Wind", {0.3f, 0.75f, -0.3f});
     wind.SetLocalEuler({0, 0, -90});
     blow.windBlowParticles = wind.Add<ParticleSystem>(ParticleEffect{.rate = 14,
                                                                      .loop = true,

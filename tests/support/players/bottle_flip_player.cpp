@@ -189,7 +189,9 @@ private:
             Vec3 push{};
             for (size_t i = 0; i < fans.size(); ++i) {
                 const float fanX = fans[i]->node().Position().x;
-                if (!tracking[i] && position.x > fanX - 0.4f && position.x < fanX + 0.6f) tracking[i] = true;
+                // The bottle's box, 0.4 wide, meets the fan's zone over the gap.
+                if (!tracking[i] && position.x + 0.2f > fanX - 0.4f && position.x - 0.2f < fanX + 0.6f)
+                    tracking[i] = true;
                 if (!tracking[i]) continue;
                 const float power = fans[i]->PowerAt(position.x - fanX);
                 if (power >= 0) {
