@@ -10,8 +10,8 @@ namespace bottle_flip {
 
 /// A machine over an enumeration of states. Each state may have an entry handler. It begins with no state, so the
 /// first change runs its entry. A change to the current state does nothing; otherwise the new state becomes current,
-/// its entry runs inside the call, and then `onChange` is raised with it. A change made from inside an entry is
-/// finished before the outer change raises its event, which then reports the state that is current by then.
+/// its entry runs inside the call, and then `onChange` is raised with it. A change made from inside an entry raises
+/// its own event, and the outer change then raises none.
 template <class State>
 class StateMachine {
 public:
@@ -27,6 +27,8 @@ public:
             const Entry entry = found->second;  // the entry may replace the table
             entry();
         }
+        // An entry that moved on has told of its own change already.
+        if (*current != next) return;
         onChange.Raise(next);
     }
 
