@@ -54,10 +54,10 @@ TEST(Drawing, ATapWithoutMovementLeavesNoBrushAndNoStroke) {
     EXPECT_EQ(app.Find<GameControl>().gameSte, GameState::Start);
 }
 
-// The hint of level 1 crosses the stream. Taken while the water flows, it lets the water through until it is traced.
+// The hint of level 2 crosses the stream. Taken while the water flows, it lets the water through until it is traced.
 TEST(Drawing, AHintTakenDuringTheFlowIsNoWall) {
     TestApp app;
-    StartOn(app, 1);
+    StartOn(app, 2);
     DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
     app.Wait(0.2f);
     app.Tap("BtnPrompt");
@@ -65,12 +65,12 @@ TEST(Drawing, AHintTakenDuringTheFlowIsNoWall) {
     app.WaitUntil("water below the hint, straight under the tap", [] {
         return std::ranges::any_of(Node::FindComponents<FlowObject>(), [](const FlowObject* drop) {
             const Vec3 at = drop->node().Position();
-            return at.y < -0.5f && std::abs(at.x + 1.2f) < 0.4f;
+            return at.y < -0.5f && std::abs(at.x - 1.2f) < 0.4f;
         });
     });
     app.WaitUntil(
-        "the loss", [] { return CountEvents("Level", "Lose", "1") == 1; }, 25);
-    EXPECT_FALSE(app.Store().HasKey("Level_1_SucceedNum"));
+        "the loss", [] { return CountEvents("Level", "Lose", "2") == 1; }, 25);
+    EXPECT_FALSE(app.Store().HasKey("Level_2_SucceedNum"));
 }
 
 // A cancelled touch ends its stroke: the next one starts afresh instead of joining it through the block between.
