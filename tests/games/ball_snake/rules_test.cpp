@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
@@ -141,6 +142,16 @@ TEST(SnakeRules, SpeedBlocksColoursAndWalls) {
     three.Hit();
     EXPECT_EQ(three.Value(), 2);
     EXPECT_EQ(three.valueTextComponent->Text(), "2");
+    EXPECT_EQ(three.colorImage->Tint(), colors.GetBlockColor(2));
+    play.app.RunFrames();
+    EXPECT_EQ(three.animator->StateName(), "Hit");
+
+    // Three voices for the hit: a fourth hit within one tick is silent.
+    const auto hits = [] { return std::ranges::count(Audio::Started(), std::string("hit")); };
+    const auto before = hits();
+    for (int i = 0; i < 4; ++i) SoundSnake::Instance->PlaySoundFXLoop(0);
+    play.app.RunFrames();
+    EXPECT_EQ(hits() - before, 3);
 
     Bar& bar = BarFactory::Instance()->CreateBar();
     const int resized = bar.ResizeCount();
