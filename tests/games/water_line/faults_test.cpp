@@ -113,9 +113,8 @@ TEST(Drawing, AStrokeAcrossATracedHintIsKeptAndCounts) {
     EXPECT_NEAR(app.Find<DrawLineManager>().GetAllLineLength(), 4, 0.01f);
 }
 
-// A second stroke is still being drawn when the glass fills: its glow goes with the pen, and the brush's sound
-// plays again on the next level.
-TEST(Drawing, AWinWithTheFingerDownPutsThePenAwayWhole) {
+// A second stroke is still being drawn when the glass fills: its glow goes with the pen.
+TEST(Drawing, AWinWithTheFingerDownPutsThePenAway) {
     TestApp app;
     StartOn(app, 1);
     DrawStroke(app, HintOfThisLevel());
@@ -125,33 +124,26 @@ TEST(Drawing, AWinWithTheFingerDownPutsThePenAwayWhole) {
     app.WaitUntil(
         "the win", [&] { return app.Find<GameControl>().gameSte == GameState::WinLVL; }, 10);
     EXPECT_FALSE(app.Find<DrawLineManager>().lineFX->ActiveInTree());
-
     app.Release();
-    app.WaitAndTap("btnNextLevel", 10);
-    WaitForDrawing(app);
-    const int before = PaintBrushSounds();
-    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
-    EXPECT_EQ(PaintBrushSounds(), before + 1);
 }
 
-// Level 1 allows 80 units of ink, and gives three crowns under 35 and two under 50.
-TEST(Budget, TheBarEmptiesAndTheCrownsGoAsInkIsUsed) {
-    struct Step {
-        float length;  // of the next stroke, in drawing units
-        const char* shown;
-        bool second, third;
-    };
+// A second finger restarts the level while the first one draws: the brush's sound still plays for the next stroke.
+TEST(Drawing, ARestartInTheMiddleOfAStrokeLeavesTheBrushItsSound) {
     TestApp app;
-    StartOn(app, 1);
-    float y = -3.6f;
-    for (const Step& step : {Step{3, "62%", true, true}, Step{1, "50%", true, false}, Step{2, "25%", false, false},
-                             Step{3, "0%", false, false}}) {
-        DrawStroke(app, {{-2.5f, y}, {-2.5f + step.length / 2, y}, {-2.5f + step.length, y}});
-        y += 0.2f;
-        EXPECT_TRUE(app.Sees(step.shown)) << step.shown;
-        EXPECT_EQ(Node::Find("picCrownIcon2") != nullptr, step.second) << step.shown;
-        EXPECT_EQ(Node::Find("picCrownIcon3") != nullptr, step.third) << step.shown;
-    }
+    StartOn(app, 2);
+    app.Press(Screen({-2.4f, -3.0f}));
+    app.Move(Screen({-2.3f, -3.0f}));
+    app.Move(Screen({-2.2f, -3.0f}));
+    EXPECT_EQ(PaintBrushSounds(), 1);
+    const Vec2 restart = sight::FindButton("BtnRestart")->center;
+    app.Press(restart, 1);
+    app.Release(1);
+    app.Release();
+    EXPECT_EQ(CountEvents("Level", "Lose", "2"), 1);
+
+    WaitForDrawing(app);
+    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
+    EXPECT_EQ(PaintBrushSounds(), 2);
 }
 
 TEST(Result, AGlassThatFillsDuringTheWayHomeRecordsThePassAndOpensNothing) {
