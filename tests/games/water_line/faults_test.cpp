@@ -146,6 +146,21 @@ TEST(Drawing, ARestartInTheMiddleOfAStrokeLeavesTheBrushItsSound) {
     EXPECT_EQ(PaintBrushSounds(), 2);
 }
 
+// A restart while the water's sound plays leaves the water its sound in the next attempt.
+TEST(Drawing, ARestartWhileTheWaterSoundsLeavesTheWaterItsSound) {
+    TestApp app;
+    StartOn(app, 2);
+    const auto waterSounds = [] { return std::ranges::count(Audio::Started(), "water"); };
+    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
+    app.Wait(0.3f);
+    EXPECT_EQ(waterSounds(), 1);
+    app.Tap("BtnRestart");
+    WaitForDrawing(app);
+    DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
+    app.Wait(0.3f);
+    EXPECT_EQ(waterSounds(), 2);
+}
+
 TEST(Result, AGlassThatFillsDuringTheWayHomeRecordsThePassAndOpensNothing) {
     TestApp app;
     StartOn(app, 1);
