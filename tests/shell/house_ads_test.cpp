@@ -42,6 +42,34 @@ public:
     static MyAds& List() { return *MyAds::instance; }
 };
 
+TEST(HouseAdChoice, TakesTheFirstAppNotInstalledFromTheStartAndNeverWraps) {
+    struct Case {
+        std::vector<bool> installed;
+        int start;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{true}, 0, 0},
+        {{true}, 1, 0},
+        {{false, true, false}, 1, 2},
+        {{false, true, false}, 3, 0},
+        {{false, true, true}, 1, 0},
+        {{true, true, true}, 1, 0},
+        {{false, false, true}, 2, 0},
+        {{true, false, true}, 2, 1},
+        {{true, true, false}, -1, 2},
+    };
+    World world;
+    MyAds& list = Node::Create("MyAds").Add<MyAds>();
+    for (const Case& c : cases) {
+        list._numberAds = static_cast<int>(c.installed.size());
+        list.isAppInstall = c.installed;
+        EXPECT_EQ(list.IndexShowAdsAfterCheckInstall(c.start), c.chosen)
+            << testing::PrintToString(c.installed) << " from " << c.start;
+    }
+}
+
 class HouseAds : public testing::Test {
 protected:
     HouseAds() {

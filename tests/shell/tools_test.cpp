@@ -101,6 +101,9 @@ TEST(TextCipher, MatchesAKnownAnswerAndRefusesBadInput) {
     EXPECT_THROW(EncryptDecipherTool::Decipher("not Base64"), CipherError);
     EXPECT_THROW(EncryptDecipherTool::Decipher(EncryptDecipherTool::Encrypt("pocket", key)), CipherError);
     EXPECT_THROW(EncryptDecipherTool::Encrypt("pocket", "short key"), CipherError);
+    // The empty text still fills one block of padding.
+    EXPECT_EQ(EncryptDecipherTool::Encrypt("", key).size(), 24u);
+    EXPECT_EQ(EncryptDecipherTool::Decipher(EncryptDecipherTool::Encrypt("", key), key), "");
 }
 
 TEST(CheckedPrefs, AValueChangedFromOutsideReadsAsTheDefault) {
@@ -113,6 +116,12 @@ TEST(CheckedPrefs, AValueChangedFromOutsideReadsAsTheDefault) {
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
     EXPECT_EQ(Prefs::GetFloat("best"), 1.2345f);
     EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    // The check covers three decimals, so a change below them passes and one above does not.
+    Saved().SetFloat("best", 1.2349f);
+    EXPECT_EQ(Prefs::GetFloat("best", -1), 1.2349f);
+    Saved().SetFloat("best", 1.2355f);
+    EXPECT_EQ(Prefs::GetFloat("best", -1), -1);
+    Saved().SetFloat("best", 1.2345f);
 
     Saved().SetInt("coins", 8);
     Saved().SetInt("best_used_key", 1);
