@@ -76,5 +76,16 @@ TEST(DamagedTables, RowsThatNameNoItemAreSkipped) {
     EXPECT_FALSE(Node::Find("GroupVideoReward"));
 }
 
+// With no level to load, the start button leads back to the start view instead of a blank page.
+TEST(DamagedTables, AnEmptyLevelTableLeavesThePlayerOnTheStartView) {
+    DamagedTables damaged({{"Level_Item.bytes", IntegerTable({})}});
+    TestApp& app = damaged.App();
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnStartGame");
+    app.WaitForButton("btnStartGame", 3);
+    EXPECT_FALSE(app.Sees("Level"));
+    app.ReturnToHub();
+}
+
 }  // namespace
 }  // namespace water_line
