@@ -212,11 +212,15 @@ MeshPtr FurnitureMesh(const std::string& kind, float width, float height) {
     return made[key] = Build(kind, width, height).ToMesh();
 }
 
-MeshPtr ShelfBoardMesh(float width) {
-    return (Block(-width / 2, -0.15f, width, 0.3f, 1.0f, kOak, 0, 0.05f) +
-            Block(-width / 2 + 0.15f, -0.55f, 0.08f, 0.4f, 0.5f, kDarkOak, 0.25f) +
-            Block(width / 2 - 0.23f, -0.55f, 0.08f, 0.4f, 0.5f, kDarkOak, 0.25f))
-        .ToMesh();
+MeshPtr ShelfBoardMesh(float width, bool tipping) {
+    constexpr float kRope = 12;
+    const Shape rope = Shape::Cylinder(0.025f, kRope, 0, 6).At({0, kRope / 2, 0}).Colored(kSteel);
+    Shape shape = Block(-width / 2, -0.15f, width, 0.3f, 1.0f, kOak, 0, 0.05f) +
+                  Block(-width / 2 + 0.05f, 0.1f, width - 0.1f, 0.06f, 0.9f, Lerp(kOak, kWhite, 0.25f), 0, 0.02f);
+    // Behind the bottle's way, so that they never hide it.
+    shape += rope.At({-width / 2 + 0.12f, 0.15f, 0.38f});
+    if (!tipping) shape += rope.At({width / 2 - 0.12f, 0.15f, 0.38f});
+    return shape.ToMesh();
 }
 
 MeshPtr FlagMesh() {

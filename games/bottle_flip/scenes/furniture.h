@@ -17,7 +17,8 @@ MeshPtr FurnitureMesh(const std::string& kind, float width, float height);
 bool IsPlainFurniture(const std::string& kind);
 
 // The props' own models, each centred on its node as the room builder places it.
-MeshPtr ShelfBoardMesh(float width);
+/// A board that hangs from ropes; a tipping one hangs by its left end only.
+MeshPtr ShelfBoardMesh(float width, bool tipping = false);
 MeshPtr FlagMesh();
 MeshPtr FinishBannerMesh();
 MeshPtr ToasterMesh();

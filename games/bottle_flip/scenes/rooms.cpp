@@ -141,7 +141,7 @@ void TippingShelf(Node& room, const Json& piece, float x, float w, float h) {
     Node& shelf = room.AddChild("tipping_shelf", {x, h - kBoardThickness / 2, 0});
     shelf.Add<Body3D>(BodyType::Kinematic);
     Solid(shelf, {w, kBoardThickness, kColliderDepth}, {w / 2, 0, 0});
-    Model(shelf, "Model", ShelfBoardMesh(w), {w / 2, 0, 0});
+    Model(shelf, "Model", ShelfBoardMesh(w, true), {w / 2, 0, 0});
     shelf.Add<BreakRightMover>().angleTurn = Get(piece, "angle", -30);
     AddContactSound(shelf, "shelf");
     const int books = static_cast<int>(Get(piece, "books", 0));

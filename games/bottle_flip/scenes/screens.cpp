@@ -175,20 +175,20 @@ void BuildGameOver(Node& root) {
 // The shop
 
 void BuildShopTile(Node& root) {
-    root.GetOrAdd<ui::Frame>().SetSize({150, 200});
+    root.GetOrAdd<ui::Frame>().SetSize({140, 176});
     auto& tile = root.Add<ShopBottleItemView>();
-    ui::Image& border = kit::Plate(root, "Border", {0, 0}, {166, 216}, kit::kSky, 40);
+    ui::Image& border = kit::Plate(root, "Border", {0, 0}, {156, 192}, kit::kSky, 40);
     tile.borderImage = border;
-    ui::Button& button = kit::ColorButton(root, "", {0, 0}, kit::kCloud, {150, 200});
+    ui::Button& button = kit::ColorButton(root, "", {0, 0}, kit::kCloud, {140, 176});
     button.OnClick("TileButton", tile, &ShopBottleItemView::Click);
     tile.bgImage = button.node().Get<ui::Image>();
-    tile.modelRoot = ModelStand(button.node(), "Model", {0, 10}, 120);
-    Node& count = ui::AddPanel(button.node(), "AdsCount", {0, -72}, {120, 44});
+    tile.modelRoot = ModelStand(button.node(), "Model", {0, 12}, 105);
+    Node& count = ui::AddPanel(button.node(), "AdsCount", {0, -62}, {120, 44});
     kit::VideoBadge(count, {-44, 0}, 40);
     tile.adsCountText = kit::Label(count, "x4", {10, 0}, 36, kit::kInk).SetAlign(Align::Center);
     count.SetActive(false);
     tile.adsCountRoot = count;
-    Node& social = ui::AddPanel(button.node(), "Social", {52, 78}, {50, 50});
+    Node& social = ui::AddPanel(button.node(), "Social", {46, 66}, {50, 50});
     kit::Plate(social, "Disc", {0, 0}, {54, 54}, kit::kGrape, 27);
     kit::Glyph(social, Icon::Camera, {0, 0}, 34, kit::kPaper);
     tile.instaIconImage = social;
@@ -218,8 +218,8 @@ void BuildShop(Node& root) {
     ui::Button& adsTab = kit::WithIcon(kit::QuietButton(card, "UNLOCK", {200, 180}, {360, 110}), Icon::Video);
     shop.currencyTab = gemsTab;
     shop.adsTab = adsTab;
-    shop.currencyPage = ui::AddPanel(card, "CurrencyPage", {0, -250}, {800, 800});
-    shop.adsPage = ui::AddPanel(card, "AdsPage", {0, -250}, {800, 800});
+    shop.currencyPage = ui::AddPanel(card, "CurrencyPage", {0, -290}, {800, 770});
+    shop.adsPage = ui::AddPanel(card, "AdsPage", {0, -290}, {800, 770});
     Node& flight = ui::AddPanel(card, "FlyingGems", {280, 320}, {10, 10});
     auto& flying = flight.Add<FlyingsGems>();
     flying.coinsParticles = GemBurst(flight, "Gems", {0, 0}, false);

@@ -238,7 +238,7 @@ void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
     if (!Templates::Exists(buyItemKastel)) return;
     const std::vector<BottleData> bottles = bottlesSettings->OfGroup(group);
     const int columns = group == EBottleGroupType::ForAds ? 5 : 4;
-    const Vec2 step{190, 250};
+    const Vec2 step{158, 192};
     const int rows = (static_cast<int>(bottles.size()) + columns - 1) / columns;
     for (size_t i = 0; i < bottles.size(); ++i) {
         const int column = static_cast<int>(i) % columns;
