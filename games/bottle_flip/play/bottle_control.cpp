@@ -32,6 +32,8 @@ void BottleControl::Awake() {
     if (!bottlesSettings) bottlesSettings = &BottlesSettings::Default();
     fsm.OnEnter(State::Died, [this] { Died_Enter(); });
     fsm.ChangeState(State::Undefined);
+    // The limit holds from the start, and tames the spin of a death too.
+    if (body) body->SetMaxAngularSpeed(torqPower * kPi / 180);
     GameData::Instance().OnCurrentBottleChanged.Subscribe(*this, &BottleControl::UpdateModel);
 }
 

@@ -64,8 +64,4 @@ void DebugManager::Awake() {
     Log::SetEnabled(false);
 }
 
-void DebugManager::OnDestroy() {
-    Log::SetEnabled(true);
-}
-
 }  // namespace bottle_flip

@@ -92,11 +92,10 @@ protected:
     void Awake() override { Instance = *this; }
 };
 
-/// Quietens the engine's log while the game runs.
+/// Quietens the engine's log, as the hub does at start.
 class DebugManager final : public Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace bottle_flip

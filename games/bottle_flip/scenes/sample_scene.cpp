@@ -132,6 +132,7 @@ void BuildSampleScene() {
     installer.gameManager = manager;
     installer.gamePlayControl = play;
     Node::Create("GameSettings").Add<GameSettings>();
+    Node::Create("DebugManager").Add<DebugManager>();
     Node::Create("Sound").Add<MuteController>();
 
     Node& canvas = kit::Canvas("Canvas");
@@ -139,6 +140,12 @@ void BuildSampleScene() {
     Node& hud = ui::AddPanel(canvas, "Hud");
     Node& screens = ui::AddPanel(canvas, "Screens");
     Node& waiting = ui::AddPanel(canvas, "Waiting");
+    screens.Add<SafeScreenResizer>().screenRoot = screens;
+    // Behind the banner, as tall as the banner will be.
+    ui::Image& bannerBack = ui::AddImage(canvas, "BannerBack", {}, {0, 0}, {1080, 150}, kit::kInk);
+    ui::FrameOf(bannerBack).SetAnchors(ui::kBottomLeft, ui::kBottomRight).SetPivot({0.5f, 0}).SetAnchoredPosition({});
+    bannerBack.node().Add<BannerBackResizer>().bannerBack = bannerBack.node();
+    bannerBack.node().SetSiblingIndex(1);  // under every window
     auto& windows = canvas.AddChild("UIManager").Add<BottleUIManager>();
     windows.screensRoot = screens;
     windows.hudRoot = hud;

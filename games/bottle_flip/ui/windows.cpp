@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/services/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "games/bottle_flip/data/constants.h"
 #include "games/bottle_flip/data/game_data.h"
@@ -286,7 +287,8 @@ void SecondChanceScreen::OnNoThanksBtnClick() {
 
 void GameOverUI::OnAwake() {
     Instance = *this;
-    if (btnReward) btnReward->OnClick("RewardButton", [] {});
+    // The badge keeps the action the scene gave it; the window adds nothing of its own.
+    if (btnReward) btnReward->onClick.Subscribe(*this, [] {});
     GameData::Instance().OnChangeGems.Subscribe(*this, [this](int gems) {
         if (diamondsValueText) diamondsValueText->SetNumber(gems);
     });
@@ -394,9 +396,12 @@ void BannerBackResizer::Start() {
     Log::Info(fmt::format("Banner size: {}", banner));
     if (!bannerBack) return;
     if (ui::Frame* frame = bannerBack->Get<ui::Frame>()) {
-        const float height = static_cast<float>(banner + 1);
-        frame->SetHeight(height);
-        Log::Info(fmt::format("Banner back size: {}", height));
+        // The safe area is the whole screen here, so nothing is added below the banner.
+        const float pixels = static_cast<float>(banner + 1);
+        const ui::Canvas* canvas = ui::Canvas::Of(*bannerBack);
+        const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+        frame->SetHeight(pixels / scale);
+        Log::Info(fmt::format("Banner back size: {}", pixels));
     }
 }
 

@@ -376,3 +376,57 @@ TEST(BottleFlipProps, EmptyListsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop
+
+TEST(BottleFlipShop, PressesUnlockTheSocialPageUnlocksAndTheGiftPaysOnce) {
+    TestApp app;
+    EnterOn(app, "{\"CurrentLevel\":0}");
+    app.Tap("OnShopBtnClick");
+    ShopScreen& shop = *Node::FindComponent<ShopScreen>();
+    EXPECT_EQ(shop.VisibleGroup(), EBottleGroupType::ForCurrency);
+
+    // A social bottle opens the page; coming back unlocks all of them, whether the page was seen or not.
+    app.Tap("ShopTile21");
+    EXPECT_TRUE(shop.InstagramClicked());
+    EXPECT_FALSE(GameData::Instance().IsBottleUnlocked(EBottleType(21)));
+    app.SetFocus(false);
+    app.SetFocus(true);
+    app.RunFrames(2);
+    for (const int type : {21, 25, 26}) EXPECT_TRUE(GameData::Instance().IsBottleUnlocked(EBottleType(type))) << type;
+    EXPECT_FALSE(shop.InstagramClicked());
+
+    // The gift: a hundred gems, once, until the page changes.
+    app.Tap("OnGiftAdsBtnClick");
+    EXPECT_EQ(GameData::Instance().Gems, 100);
+    EXPECT_FALSE(app.CanTap("OnGiftAdsBtnClick"));
+    app.Tap("OnCloseBtnClick");
+    app.Tap("OnShopBtnClick");
+    EXPECT_FALSE(app.CanTap("OnGiftAdsBtnClick")) << "reopening does not bring it back";
+    app.Tap("ShopTabAds");
+    app.Tap("ShopTabCurrency");
+    EXPECT_TRUE(app.CanTap("OnGiftAdsBtnClick"));
+
+    // Three presses leave one to go; the fourth unlocks and hides the counter.
+    app.Tap("ShopTabAds");
+    for (int press = 0; press < 3; ++press) app.Tap("ShopTile5");
+    EXPECT_TRUE(app.Sees("x1"));
+    app.Tap("ShopTile5");
+    EXPECT_TRUE(GameData::Instance().IsBottleUnlocked(EBottleType(5)));
+    const Node* counter = Node::Find("ShopTile5");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->FindChild("AdsCount")->Active());
+
+    // Pressing the chosen bottle changes nothing and stores nothing.
+    app.Tap("ShopTile5");
+    EXPECT_EQ(GameData::Instance().CurrentBottle(), EBottleType(5));
+    app.Store().SetString(GameData::kSaveKey, "marker");
+    app.Tap("ShopTile5");
+    app.RunFrames(1);
+    EXPECT_EQ(app.Store().GetString(GameData::kSaveKey), "marker");
+    EXPECT_NE(Bottle().modelRoot->ChildCount(), 0);
+}
+
+}  // namespace
