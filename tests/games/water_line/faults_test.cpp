@@ -101,6 +101,15 @@ TEST(Drawing, WithTheSoundOffStrokesDrawSilently) {
     EXPECT_EQ(PaintBrushSounds(), 0);
 }
 
+// A stroke that starts inside a block stays there: the first cast already meets the block it starts in.
+TEST(Drawing, AStrokeCannotStartInsideABlock) {
+    TestApp app;
+    StartOn(app, 2);
+    DrawStroke(app, {{-0.15f, -0.5f}, {-0.05f, -0.5f}, {0.3f, -0.5f}, {0.6f, -0.5f}});
+    EXPECT_EQ(app.Find<DrawLineManager>().GetAllLineLength(), 0);
+    EXPECT_EQ(app.Find<GameControl>().gameSte, GameState::Start);
+}
+
 TEST(Drawing, AStrokeAcrossATracedHintIsKeptAndCounts) {
     TestApp app;
     StartOn(app, 2);
@@ -204,6 +213,39 @@ TEST(Wheel, PaysTheSlotUnderThePointerOnce) {
         EXPECT_FALSE(app.CanTap("BtnClose"));
         app.WaitForButton("BtnClose", 0.3f);
     }
+}
+
+// The veil takes every touch from its first frame: a quick second tap on "next" does not skip a level.
+TEST(Result, ADoubleTapOnNextMovesOnOneLevel) {
+    TestApp app;
+    StartOn(app, 1);
+    DrawStroke(app, HintOfThisLevel());
+    app.WaitForButton("btnNextLevel", 8);
+    const Vec2 next = sight::FindButton("btnNextLevel")->center;
+    for (int tap = 0; tap < 2; ++tap) {
+        app.Press(next);
+        app.Release();
+    }
+    WaitForDrawing(app);
+    EXPECT_EQ(app.Store().GetInt("NowSelectLevel_"), 2);
+    EXPECT_EQ(CountEvents("Level", "Win", "3"), 0);
+}
+
+// A later pass with fewer crowns keeps the best count and adds nothing to the total.
+TEST(Result, AWorsePassKeepsTheBest) {
+    TestApp app;
+    StartOn(app, 1);
+    DrawStroke(app, HintOfThisLevel());
+    app.WaitAndTap("btnReStart", 8);
+    WaitForDrawing(app);
+    DrawStroke(app, HintOfThisLevel());
+    std::vector<Vec2> scribble;
+    for (int i = 0; i <= 40; ++i) scribble.push_back({-2.5f + 0.1f * (i % 20), -3.5f + (i < 20 ? 0.0f : 0.2f)});
+    DrawStroke(app, scribble);
+    EXPECT_EQ(app.Find<GameControl>().CheckCrown(), 1) << "the second pass draws too much for more";
+    app.WaitForButton("btnNextLevel", 8);
+    EXPECT_EQ(app.Store().GetInt("LevelCrownCount_1_"), 3);
+    EXPECT_EQ(app.Store().GetInt("UnlockLevelStarNum"), 3);
 }
 
 TEST(Stored, DamagedProgressReadsAsTheNearestSoundValue) {
