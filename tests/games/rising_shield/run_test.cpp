@@ -70,12 +70,16 @@ TEST(RisingShieldRun, TwoEnemiesThatTouchTheLanternInOneStepEndTheRunOnce) {
     TestApp app;
     StartRun(app);
     app.Wait(1);  // for the video to load
+    // Switching the lantern's collider off drops the reports still queued for it, so a second collider, which the
+    // death leaves on, is what lets the second contact through.
+    Node::Find("Player")->Add<CircleCollider2D>(0.45f);
     Enemy({-0.2f, -3.5f});
     Enemy({0.2f, -3.5f});
     app.WaitUntil("the death", Dying);
     EXPECT_FLOAT_EQ(Time::FixedStep(), 0.002f);
     app.WaitForButton("rewardedClicked", 5);
     EXPECT_FLOAT_EQ(Time::FixedStep(), 0.01f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.001f);
     EXPECT_EQ(app.Store().GetInt("attempt"), 1);
 }
 
