@@ -71,7 +71,7 @@ Node& BuildCamera() {
 }
 
 void BuildLight() {
-    auto& sun = Node::Create("Sun").SetEuler({52, 24, 0}).Add<DirectionalLight>();
+    auto& sun = Node::Create("Sun").SetEuler(kSunAngles).Add<DirectionalLight>();
     sun.intensity = 0.42f;
     sun.shadowDistance = 6;
     sun.shadowRadius = 5;
@@ -184,7 +184,7 @@ RoadBuilder& BuildTower() {
     core.Add<RotateSpin>().m_speed = 1;
     builder.m_objCore = core;
     Node& pole = tower.AddChild("Pole");
-    pole.Add<MeshRenderer>(PoleMesh(), Material::Lit(kWhite, 0.25f));
+    pole.Add<MeshRenderer>(PoleMesh(), TowerMaterial());
     builder.m_objCylinder = pole;
     return builder;
 }

@@ -15,7 +15,35 @@
 namespace tower_descent {
 namespace {
 
-constexpr float kPartGloss = 0.35f;
+/// The tower is most of the screen and its parts are many, so they are lit by a shader of their own: flat facets
+/// under the scene's key light and a sky-to-ground ambient, for a small part of the general light's cost.
+const Shader* PartShader() {
+    static const Shader* shader = [] {
+        const Vec3 toLight = -(FromEuler(kSunAngles) * kForward);
+        return Shader::FromSource(fmt::format(R"(
+const vec3 kToLight = vec3({}, {}, {});
+const vec3 kKey = vec3(1.0, 0.93, 0.70) * 0.42;
+const vec3 kSky = vec3(0.80, 0.85, 1.0);
+const vec3 kGround = vec3(0.62, 0.56, 0.60);
+vec4 Surface() {{
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    vec3 light = mix(kGround, kSky, n.y * 0.5 + 0.5) + kKey * max(dot(n, kToLight), 0.0);
+    return vec4(vColor.rgb * light, vColor.a);
+}})",
+                                              toLight.x, toLight.y, toLight.z));
+    }();
+    return shader;
+}
+
+}  // namespace
+
+const std::shared_ptr<Material>& TowerMaterial() {
+    static const auto material = Material::Custom(PartShader());
+    return material;
+}
+
+namespace {
+
 constexpr Vec3 kShardPull{0, -6, 0};
 constexpr float kShardSpread = 0.08f;
 
@@ -30,11 +58,6 @@ constexpr FigureKind kFigures[] = {
     {"flower6", Outline::Flower, 6}, {"gear9", Outline::Gear, 9},
 };
 
-const std::shared_ptr<Material>& PartMaterial() {
-    static const auto material = Material::Lit(kWhite, kPartGloss);
-    return material;
-}
-
 void BuildFigure(Node& root, const FigureKind& kind) {
     root.SetLayer(kTowerLayer);
     root.Add<Figure>().m_numParts = kind.parts;
@@ -44,7 +67,8 @@ void BuildFigure(Node& root, const FigureKind& kind) {
     Node& part = root.AddChild("Part", place.position);
     part.SetLocalRotation(place.rotation);
     part.Add<FigurePart>();
-    part.Add<MeshRenderer>(PartMesh(kind.outline, kind.parts), PartMaterial());
+    // The ball and the pole cast the shadows that matter; a ring on the ring below would only cost time.
+    part.Add<MeshRenderer>(PartMesh(kind.outline, kind.parts), TowerMaterial()).castsShadow = false;
     part.Add<Body3D>(BodyType::Kinematic).SetUsesGravity(false);
     part.Add<ConvexCollider3D>(PartHull(kind.outline, kind.parts)).SetTrigger();
 }
