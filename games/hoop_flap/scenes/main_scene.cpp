@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kBallRadius = 0.7f;
 constexpr Vec2 kWingSize{1.05f, 1.05f};
-constexpr Vec2 kSlabSize{200, 10};
+// Centred 14.5 from the middle, the faces sit at 9.2: a 9:16 screen still shows a strip of floor above the banner.
+constexpr Vec2 kSlabSize{200, 10.6f};
 constexpr float kLipHeight = 0.35f;
 constexpr float kFinishHeight = 40;
 

@@ -48,6 +48,14 @@ void GameCamera::SetOrthographicSize(float size) {
 void GameCamera::PlaceVertically() {
     const Vec3 at = node().Position();
     node().SetPosition({at.x, flippedVertically ? -offset : offset, at.z});
+    PlaceField();
+}
+
+// The floor and the ceiling ride with the camera sideways but stay put in height, wherever the banner moved it.
+void GameCamera::PlaceField() {
+    const float cameraY = node().Position().y;
+    if (ground) ground->SetLocalPosition({0, -fieldHeight - cameraY, ground->LocalPosition().z});
+    if (ceiling) ceiling->SetLocalPosition({0, fieldHeight - cameraY, ceiling->LocalPosition().z});
 }
 
 void GameCamera::FlipHorizontally() {
@@ -104,10 +112,8 @@ void GameCamera::OnNewGame(Challenge* challenge) {
         FlipVertically();
     }
 
-    const float h = challenge && challenge->narrow ? kNarrowFieldHeight : kFieldHeight;
-    const float cameraY = node().Position().y;
-    if (ground) ground->SetLocalPosition({0, -h - cameraY, ground->LocalPosition().z});
-    if (ceiling) ceiling->SetLocalPosition({0, h - cameraY, ceiling->LocalPosition().z});
+    fieldHeight = challenge && challenge->narrow ? kNarrowFieldHeight : kFieldHeight;
+    PlaceField();
 }
 
 void GameCamera::OnGameOver(GameOverType /*type*/) {

@@ -58,8 +58,10 @@ protected:
 private:
     void LateUpdate() override;
     void PlaceVertically();
+    void PlaceField();
 
     float lastX = 0;
+    float fieldHeight = kFieldHeight;
 };
 
 /// Recycles two rows of background tiles around the camera, in both directions.

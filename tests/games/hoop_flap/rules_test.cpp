@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
+#include "engine/core/screen.h"
 #include "engine/physics2d/physics2d.h"
 #include "games/hoop_flap/challenges/challenge.h"
 #include "games/hoop_flap/challenges/challenge_parser.h"
@@ -246,6 +247,34 @@ TEST(HoopFlapMends, TabsAndElementsOfAnEarlierVisitAreForgotten) {
 }
 
 // Rules of the game
+
+/// Where a slab's face meets the field, in pixels from the bottom of the screen.
+float FaceOnScreen(const Node& slab, bool floor) {
+    const float half = slab.Need<BoxCollider2D>().Size().y / 2;
+    const Vec3 face = slab.Position() + Vec3{0, floor ? half : -half, 0};
+    return GameCamera::i()->GetCamera()->WorldToScreen(WithZ(Vec2{face.x, face.y}, 10)).y;
+}
+
+TEST(HoopFlapRules, FloorAndCeilingHoldTheirHeightsFromTheMenuOnAndShowAStripOnEveryShape) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        EnterGame(app);
+        const GameCamera& camera = *GameCamera::i();
+        const float banner = Screen::Dpi() * GameCamera::kBannerDp / 160;
+        // Behind the menu, before any game, as in the endless game and after a narrow challenge.
+        for (const int game : {0, 1, 2, 3}) {
+            if (game == 1) app.Tap("PLAY");
+            if (game == 2) Neuron::NewGame(&Challenge::Get("Challenge 9"));
+            if (game == 3) Neuron::NewGame(nullptr);
+            const float h = game == 2 ? GameCamera::kNarrowFieldHeight : GameCamera::kFieldHeight;
+            EXPECT_NEAR(camera.ground->Position().y, -h, 1e-4f) << game;
+            EXPECT_NEAR(camera.ceiling->Position().y, h, 1e-4f) << game;
+        }
+        EXPECT_GT(FaceOnScreen(*camera.ground, true), banner + 15);
+        EXPECT_LT(FaceOnScreen(*camera.ceiling, false), static_cast<float>(size.y) - 15);
+    }
+}
 
 TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
     TestApp app;
