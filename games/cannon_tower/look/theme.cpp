@@ -127,6 +127,11 @@ void ThemeManager::SetTheme() {
         show(SeaTerrain);
         show(SeaWater);
     }
+    for (auto& group : rockGroups) {
+        if (!group) continue;
+        group->SetActive(false);
+        group->SetActive(true);
+    }
 }
 
 void RockParentElement::OnEnable() {

@@ -79,6 +79,8 @@ public:
     bool isChocolateTheme = false;
     Ref<Node> SeaWater, ChocolateWater, SeaTerrain, IceTerrain, DesertTerrain, ForestTerrain, SuperBowlTerrain,
         GreenThemeTerrain, ChocolateThemeTerrain;
+    /// Scenery rock groups, shown again after each change so that they pick the theme's variant.
+    std::vector<Ref<Node>> rockGroups;
 
     void SetTheme();
     void ClearThemes() {

@@ -46,6 +46,11 @@ void BallsManager::Start() {
                            flags.isV17_FeverMode_AutoExtended || flags.SingleFireBall() || flags.Golden();
     if (V16Canvas) V16Canvas->SetActive(screenBar);
     if (V15Canvas) V15Canvas->SetActive(!screenBar);
+    if (!screenBar && V15Canvas && TankAnimation::instance && TankAnimation::instance->CurrentTank &&
+        TankAnimation::instance->CurrentTank->FireNozzle) {
+        // This bar travels with the muzzle.
+        V15Canvas->SetParent(TankAnimation::instance->CurrentTank->FireNozzle.Get());
+    }
     Node* chosen = screenBar ? V16Canvas.Get() : V15Canvas.Get();
     if (chosen) {
         if (Node* bar = chosen->FindDescendant("Bar")) BarImage = bar->Get<ui::Image>();

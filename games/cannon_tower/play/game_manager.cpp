@@ -91,10 +91,12 @@ void FireBallGameManager::Start() {
         flags.isV110_NoFeverChest = true;
     }
     if (Screen::Size().y / Screen::Size().x > 1.9f) {
-        if (CameraManager::instance && CameraManager::instance->GameCamera()) {
-            CameraManager::instance->GameCamera()->fieldOfView = 65;
+        // The camera's own start comes later.
+        if (auto* cameras = Node::FindComponent<CameraManager>(); cameras && cameras->GameCamera()) {
+            cameras->GameCamera()->fieldOfView = 65;
         }
     }
+    quality = 2;
     if (flags.isV17_AnimalSkins) {
         prefs::SetInt("Unlock_Cannon_DefaultSkin", 1);
         prefs::SetInt("SelectedOnce_DefaultSkin", 1);

@@ -32,8 +32,11 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     Node& dots = ui::AddPanel(screen, "Dots", At(540, 190), {400, 40});
     kit::Pin(dots, kit::Edge::Top);
     for (int i = 0; i < 5; ++i) {
-        ui::Image& dot = ui::AddImage(dots, "Dot", Sprite::Circle(), {0, 0}, {34, 34}, kit::kSky);
-        hud.DotsList.push_back(dot.node());
+        Node& dot = ui::AddPanel(dots, "Dot", {0, 0}, {46, 46});
+        ui::AddImage(dot, "Rim", Sprite::Circle(), {0, 0}, {46, 46}, kit::kInk.WithAlpha(0.55f));
+        // The colour that the scheme gives the dot is on the node's own image.
+        ui::Paint(ui::AddPanel(dot, "Face", {0, 0}, {34, 34}), Sprite::Circle(), kit::kSky);
+        hud.DotsList.push_back(dot);
     }
     hud.scoreText = kit::Outlined(screen, "0", At(540, 280), 96);
     kit::Pin(*hud.scoreText, kit::Edge::Top);
@@ -111,6 +114,37 @@ void BuildMenu(Node& canvas) {
     right.OnClick("RightBtnClick", menu, &Menu::RightBtnClick);
     kit::Pin(left, kit::Edge::Middle);
     kit::Pin(right, kit::Edge::Middle);
+
+    // The first layout, which the second replaces; its privacy button stays off.
+    Node& first = ui::AddPanel(menuCanvas, "FirstLayout");
+    auto& oldSkins = kit::IconButton(first, kit::Icon::Shirt, At(200, 1460), kit::kGrape, 150);
+    oldSkins.OnClick("SkinBtn", menu, &Menu::BallSkinBtn);
+    ui::Text& oldMark = kit::Badge(oldSkins.node(), "!", {55, 55});
+    (oldMark.node().Parent() ? *oldMark.node().Parent() : oldMark.node()).SetName("ExclamationMark");
+    menu.SkinsBtnObj = oldSkins.node();
+    auto& oldBoard = kit::IconButton(first, kit::Icon::Trophy, At(370, 1460), kit::kSky, 150);
+    oldBoard.OnClick("LeaderboardBtn", menu, &Menu::LeaderboardBtn);
+    menu.LeaderboardBtnObj = oldBoard.node();
+    auto& oldPrivacy = kit::IconButton(first, kit::Icon::Shield, At(540, 1460), kit::kMist, 150);
+    oldPrivacy.OnClick("PrivacyBtn", menu, &Menu::PrivacyBtn);
+    oldPrivacy.node().SetActive(false);
+    menu.GDPRBtnObj = oldPrivacy.node();
+    Node& oldPanel = ui::AddPanel(first, "SettingsPanel", At(990, 90), {150, 300});
+    auto& oldSound = kit::IconButton(oldPanel, kit::Icon::SoundOn, {0, -120}, kit::kSky, 130);
+    oldSound.OnClick("OldVolumeBtn", menu, &Menu::VolumeBtn);
+    menu.VolumeCross = kit::Glyph(oldSound.node(), kit::Icon::Close, {0, 0}, 120, kit::kCoral).node();
+    auto& oldHaptic = kit::IconButton(oldPanel, kit::Icon::VibrationOn, {0, -240}, kit::kSky, 130);
+    oldHaptic.OnClick("OldHapticBtn", menu, &Menu::HapticBtn);
+    menu.HapticCross = kit::Glyph(oldHaptic.node(), kit::Icon::Close, {0, 0}, 120, kit::kCoral).node();
+    oldPanel.SetActive(false);
+    menu.SettingsPanel = oldPanel;
+    auto& board = kit::IconButton(menuCanvas, kit::Icon::Trophy, At(540, 1300), kit::kSky, 150);
+    board.OnClick("LeaderboardBtnAB", menu, &Menu::LeaderboardBtn);
+    menu.LeaderboardBtnObjAB = board.node();
+    auto& privacy = kit::IconButton(menuCanvas, kit::Icon::Shield, At(880, 1300), kit::kMist, 150);
+    privacy.OnClick("PrivacyBtnAB", menu, &Menu::PrivacyBtn);
+    privacy.node().SetActive(false);
+    menu.GDPRBtnObjAB = privacy.node();
 
     // Settings: a gear at the top right opens a column of switches below it.
     auto& gear = kit::IconButton(menuCanvas, kit::Icon::Settings, At(990, 90), kit::kPaper, 140);

@@ -110,7 +110,7 @@ void Scatter(Node& terrain, MeshPtr prop, const std::shared_ptr<Material>& mater
     Random random(seed);
     for (int i = 0; i < count; ++i) {
         const float side = random.Range(0, 2) == 0 ? -1.0f : 1.0f;
-        const Vec3 at{side * random.Range(24.0f, 95.0f), -4, random.Range(-30.0f, 210.0f)};
+        const Vec3 at{side * random.Range(17.0f, 95.0f), -4, random.Range(-30.0f, 210.0f)};
         auto& renderer = Put(terrain, "Prop", prop, material, at);
         renderer.node().SetLocalEuler({0, random.Range(0.0f, 360.0f), 0});
         renderer.node().SetLocalScale(random.Range(minScale, maxScale));
@@ -187,6 +187,33 @@ void BuildTerrains(ThemeManager& themes, const SceneMaterials& materials) {
 
     Node& green = Ground(root, "GreenThemeTerrain", materials.ground);
     themes.GreenThemeTerrain = green;
+
+    // Rock groups near the bases, one look for each theme that has rocks.
+    const Shape rock = Shape::Sphere(1, 6).Flat();
+    const MeshPtr variants[5] = {
+        (rock.Scaled({1.4f, 1.1f, 1.2f}) + rock.Scaled(0.7f).At({1.3f, -0.2f, 0.4f})).Colored(Color::Hex(0x8B9BB0)),
+        (Shape::Cone(1.1f, 2.6f, 0, 5).Flat() + Shape::Cone(0.7f, 1.6f, 0, 5).Flat().At({1.1f, 0, 0.3f}))
+            .Colored(Color::Hex(0xDDF3FF), kWhite),
+        (rock.Scaled({1.5f, 0.8f, 1.1f}) + rock.Scaled(0.6f).At({1.2f, -0.1f, -0.3f})).Colored(Color::Hex(0xD69A5A)),
+        (rock.Scaled({1.3f, 1, 1.2f}).Colored(Color::Hex(0x7D8A72)) +
+         Shape::Sphere(0.5f, 8).At({0.3f, 0.9f, 0}).Colored(Color::Hex(0x4F9A45))),
+        (Shape::Box({1.6f, 0.8f, 1.1f}, 0.2f).Colored(Color::Hex(0x7A4D39)) +
+         Shape::Box({1.7f, 0.15f, 1.2f}, 0.05f).At({0, 0.45f, 0}).Colored(Color::Hex(0xFFB3C7)))};
+    Random places(11);
+    for (int i = 0; i < 10; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        Node& group = root.AddChild("Rocks", {side * places.Range(11.0f, 16.0f), -4, places.Range(-20.0f, 80.0f)});
+        group.SetLocalEuler({0, places.Range(0.0f, 360.0f), 0});
+        auto& element = group.Add<RockParentElement>();
+        Ref<Node>* slots[5] = {&element.SeaTheme, &element.IceTheme, &element.DesertTheme, &element.ForestTheme,
+                               &element.ChocolateTheme};
+        for (int v = 0; v < 5; ++v) {
+            Node& variant = group.AddChild("Variant");
+            variant.Add<MeshRenderer>(variants[v]);
+            *slots[v] = variant;
+        }
+        themes.rockGroups.push_back(group);
+    }
 }
 
 void BuildEffects() {

@@ -74,7 +74,9 @@ void HUD_Manager::SetHitCountValues() {
     const Color accent = ColorManager::instance ? ColorManager::instance->CurrentColorObj.UIColor1 : kWhite;
     for (int i = 0; i < n && i < std::ssize(DotsList); ++i) {
         if (!DotsList[i]) continue;
-        if (auto* image = DotsList[i]->Get<ui::Image>()) image->SetTint(accent.WithAlpha(i <= c ? 1 : 128.0f / 255));
+        Node* face = DotsList[i]->FindChild("Face");
+        auto* image = face ? face->Get<ui::Image>() : DotsList[i]->Get<ui::Image>();
+        if (image) image->SetTint(accent.WithAlpha(i <= c ? 1 : 128.0f / 255));
     }
     hitCount = levels ? levels->CurrentHits() + levels->CurrentRewardHits() : 0;
     rewardHitCount = levels ? levels->CurrentRewardHits() : 1;

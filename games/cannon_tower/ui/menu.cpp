@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/pointer.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/look/effects.h"
 #include "games/cannon_tower/play/camera_manager.h"
@@ -66,6 +67,15 @@ void Menu::Start() {
     SetHapticBtn();
     CallAfter("EnableBanner", 1, [this] { EnableBanner(); });
     const VariantFlags& flags = Flags();
+    if (flags.isV15_RedoTapStart && PlayBtnObj) {
+        // A click, not the first touch, starts play.
+        if (auto* area = PlayBtnObj->Get<ui::PointerEvents>()) {
+            area->onDown.Clear();
+            area->onClick.Subscribe(*this, [](const ui::Pointer&) {
+                if (Menu::instance) Menu::instance->PlayBtn();
+            });
+        }
+    }
     const bool second = flags.isV110_PositionsOfButton;
     if (LeaderboardBtnObj) LeaderboardBtnObj->SetActive(!second);
     if (SkinsBtnObj) SkinsBtnObj->SetActive(!second);
