@@ -173,6 +173,8 @@ Node& MakeBall(Node& holder, bool rugby, const std::shared_ptr<Material>& materi
     trail.width = 0.35f;
     trail.lifetime = 0.12f;
     trail.SetTint(kWhite.WithAlpha(0.55f));
+    // Only a ball in flight leaves a trail.
+    trail.SetEnabled(false);
     ball.Add<SphereCollider3D>(0.5f).SetTrigger(true).SetSwept();
     ball.Need<SphereCollider3D>().SetEnabled(false);
     ball.Add<BallElement>();

@@ -61,7 +61,10 @@ void BallElement::Park(Vec3 localPosition) {
     StopMoving();
     SetTrigger(false);
     ::Teleport(node(), node().Parent() ? node().Parent()->ToWorld(localPosition) : localPosition);
-    if (trailRenderer) trailRenderer->Clear();
+    if (trailRenderer) {
+        trailRenderer->Clear();
+        trailRenderer->SetEnabled(false);
+    }
 }
 
 void BallElement::Fire(int _perfectCouner) {
@@ -87,6 +90,7 @@ void BallElement::Fire(int _perfectCouner) {
     if (trailRenderer) trailRenderer->Clear();
     if (flags.isV110_BiggerBalls && !rugby) node().SetLocalScale(kFiredScale);
     SetTrigger(true);
+    if (trailRenderer) trailRenderer->SetEnabled(true);
     flight = Tween::LocalMove(node(), kTarget, kSpeed).SpeedBased().SetEase(Ease::Linear);
     isBallFired = true;
 }

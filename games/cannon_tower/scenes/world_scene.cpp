@@ -112,6 +112,7 @@ void Scatter(Node& terrain, MeshPtr prop, const std::shared_ptr<Material>& mater
         const float side = random.Range(0, 2) == 0 ? -1.0f : 1.0f;
         const Vec3 at{side * random.Range(17.0f, 95.0f), -4, random.Range(-30.0f, 210.0f)};
         auto& renderer = Put(terrain, "Prop", prop, material, at);
+        renderer.castsShadow = false;
         renderer.node().SetLocalEuler({0, random.Range(0.0f, 360.0f), 0});
         renderer.node().SetLocalScale(random.Range(minScale, maxScale));
     }
@@ -209,7 +210,7 @@ void BuildTerrains(ThemeManager& themes, const SceneMaterials& materials) {
                                &element.ChocolateTheme};
         for (int v = 0; v < 5; ++v) {
             Node& variant = group.AddChild("Variant");
-            variant.Add<MeshRenderer>(variants[v]);
+            variant.Add<MeshRenderer>(variants[v]).castsShadow = false;
             *slots[v] = variant;
         }
         themes.rockGroups.push_back(group);
@@ -434,8 +435,8 @@ void BuildWorld(const SceneMaterials& materials) {
     auto& light = sun.Add<DirectionalLight>();
     light.intensity = 0.42f;
     light.layers = kAllLayers & ~LayerBit(kMapLayer);
-    light.shadowDistance = 14;
-    light.shadowRadius = 16;
+    light.shadowDistance = 13;
+    light.shadowRadius = 12;
     light.shadowStrength = 0.6f;
 
     Node& themeRoot = Node::Create("ThemeManager");
