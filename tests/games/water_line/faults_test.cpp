@@ -15,7 +15,7 @@
 #include "games/water_line/play/flow_object.h"
 #include "games/water_line/play/game_control.h"
 #include "games/water_line/views/turntable_view.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 namespace water_line {
 namespace {

@@ -1,5 +1,5 @@
 #include "games/water_line/play/draw_line_manager.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 namespace water_line {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/water_line/data/data_module.h"
 #include "games/water_line/data/level_data_module.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 namespace water_line {
 namespace {

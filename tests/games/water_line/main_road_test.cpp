@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/services/analytics.h"
 #include "games/water_line/play/draw_line_manager.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 namespace water_line {
 namespace {

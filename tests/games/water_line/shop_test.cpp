@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/water_line/play/game_control.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 namespace water_line {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/desktop.h"
 #include "engine/platform/options.h"
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 #include "tests/support/harness/temp_folder.h"
 
 namespace water_line {

@@ -1,4 +1,4 @@
-#include "tests/games/water_line/play_helpers.h"
+#include "tests/games/water_line/level_play.h"
 
 #include "engine/services/analytics.h"
 #include "games/water_line/data/json_records.h"
