@@ -265,7 +265,8 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     kit::Heading(card, "GAME OVER", {0, 370}, kit::kCoral);
     window.m_txtScores = kit::Title(card, "0", {0, 230});
     window.m_txtScores->node().Add<EffectProc>();
-    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "BEST 0", {0, 100}, 320, kit::kInk);
+    // The record, beside its trophy.
+    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 100}, 240, kit::kInk);
 
     window.m_restart =
         kit::PrimaryButton(card, "RESTART", {0, -200}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();

@@ -73,7 +73,7 @@ void WndGameOver::Show(bool canContinue, int scores, float) {
         if (auto* fx = m_txtScores->node().Get<EffectProc>()) fx->Add<FxScore>(0, scores, kCountUp);
     }
     // Read before the run stores the new best.
-    if (m_txtBest) m_txtBest->SetText(fmt::format("BEST {}", BallDownStats::Instance().bestScores()));
+    if (m_txtBest) m_txtBest->SetNumber(BallDownStats::Instance().bestScores());
     const bool offer = canContinue && (ADs::kInEditor || (AdsAll::Instance && AdsAll::Instance->CheckVideoAvailable()));
     if (m_restart) m_restart->SetActive(!offer);
     if (m_continue) m_continue->SetActive(offer);

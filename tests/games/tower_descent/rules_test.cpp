@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/physics3d/physics3d.h"
+#include "engine/ui/graphic.h"
 #include "games/tower_descent/data/ball_down_stats.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
@@ -10,6 +11,7 @@
 #include "games/tower_descent/play/scenery.h"
 #include "games/tower_descent/tower/figure.h"
 #include "games/tower_descent/tower/road_builder.h"
+#include "games/tower_descent/ui/ui_proc.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -97,7 +99,7 @@ TEST_F(Rules, ARecordSurvivesAPoorerRun) {
         "the crash", [this] { return Mover().isKilled(); }, 5);
     app.Wait(1);
     EXPECT_EQ(app.Store().GetInt("best_scores"), 100);
-    EXPECT_TRUE(app.Sees("BEST 100"));
+    EXPECT_EQ(UIProc::_instance->m_wndGameOver->m_txtBest->Value(), "100");
     EXPECT_TRUE(app.CanTap("onClickRestart")) << "no continue after too few smashes";
 }
 
