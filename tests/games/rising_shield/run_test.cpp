@@ -111,8 +111,11 @@ TEST(RisingShieldRun, TheShieldMovesAsFarAsTheFingerWhereverThatGoesDownAndIgnor
     EXPECT_NEAR(TouchController::instance->node().Position().x, start.x + 1, 0.02f);
     EXPECT_NEAR(TouchController::instance->node().Position().y, start.y, 0.02f);
     app.Release();
+    // With no button down this is a mouse that hovers.
+    app.Move({400, 300});
     app.RunFrames(10);
     EXPECT_NEAR(TouchController::instance->node().Position().x, start.x + 1, 0.02f);
+    EXPECT_NEAR(TouchController::instance->node().Position().y, start.y, 0.02f);
 }
 
 TEST(RisingShieldRun, DeclinesAndFailedVideosKeepTheContinuePanelHonest) {
