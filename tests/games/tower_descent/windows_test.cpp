@@ -121,7 +121,17 @@ TEST(Windows, TheSoundSwitchIsStoredAndSilencesTheGame) {
     EXPECT_FALSE(SoundsMan::Stop("fire_loop")) << "nothing is stopped while muted";
     app.Tap("onClickMute");
     EXPECT_EQ(app.Store().GetInt("sfx_mute"), 0);
+    // Each pitched play is a clone of its own, gone 2 s later; a second play of a playing sound is one too.
+    Node& registry = SoundsMan::_instance->node();
+    const int sources = registry.ChildCount();
     EXPECT_TRUE(SoundsMan::PlayPitch("brick", 2, 0));
+    EXPECT_TRUE(SoundsMan::PlayPitch("brick", 2.5f, 0));
+    EXPECT_TRUE(SoundsMan::Play("game_over", 0));
+    EXPECT_TRUE(SoundsMan::Play("game_over", 0));
+    EXPECT_EQ(registry.ChildCount(), sources + 3);
+    EXPECT_FLOAT_EQ(registry.Child(sources + 1).Need<AudioSource>().Pitch(), 2.5f);
+    app.Wait(2.1f);
+    EXPECT_EQ(registry.ChildCount(), sources);
     EXPECT_EQ(app.Store().GetInt("quality_test"), 1);
     EXPECT_FLOAT_EQ(app.Store().GetFloat("init_ads_delay"), 0.1f);
 }
