@@ -1,6 +1,7 @@
 #include "games/hoop_flap/challenges/challenge_parser.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <pugixml.hpp>
 
@@ -78,7 +79,8 @@ float ChallengeParser::ParseNumber(std::string_view text) {
     float value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
+    // Infinities and "nan" read as numbers, but no course can be laid out with them.
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
     }
     return value;

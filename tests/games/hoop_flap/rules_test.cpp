@@ -358,6 +358,9 @@ TEST(HoopFlapRules, TheChallengeFileIsReadStrictlyAndOnlyFromItsRoot) {
              5, 4, false},
             {R"(<c><challenge><winSwishes value="="/></challenge></c>)", 4, 4, false},
             {R"(<c><challenge><gravity/></challenge></c>)", 4, 4, false},
+            {R"(<c><challenge><scrollSpeed value="5"/></challenge><challenge><scrollSpeed value="nan"/></challenge></c>)",
+             5, 4, false},
+            {R"(<c><challenge><hoop><height value="inf"/></hoop></challenge></c>)", 4, 4, false},
         }) {
         TestApp app;
         Resources::StandIn(ChallengeParser::kResource, c.file);
