@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -91,6 +92,10 @@ Node& Spawner::Place(int index) {
 }
 
 Routine Spawner::Stream() {
+    if (levels.empty() || !levels[0]) {
+        Log::Error("rising shield: the stream has no level 0 to begin with");
+        co_return;
+    }
     const int debugLevel = RiseGameController::level;
     addIndex(0);
     Node& first = Place(lastIndex);

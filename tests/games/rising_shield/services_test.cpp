@@ -239,6 +239,16 @@ TEST(RisingShieldServices, ObstacleRulesChangeTheirBodyAtWorldHeightsAndSkipWhat
     EXPECT_LT(rain.Need<Level9>().count, Level9::kSquares);
 }
 
+TEST(RisingShieldServices, AStreamWithoutLevelsDrawsLevelZeroAndBringsNothing) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    Spawner& empty = Node::Create("EmptySpawner").Add<Spawner>();
+    EXPECT_EQ(empty.getNextIndex(), 0);
+    empty.start();
+    app.Wait(1);
+    EXPECT_FALSE(empty.spawn.IsRunning());
+}
+
 TEST(RisingShieldServices, TheNarrowScreenScalerDoesWithoutATopRow) {
     TestApp app({.size = {540, 1170}});
     app.Enter("PlayVaulto");
