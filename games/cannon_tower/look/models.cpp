@@ -199,9 +199,12 @@ Node& MakeChest(Node& parent) {
     reward.isGem = false;
     // The front is local -x and the lid hinges on the +x edge. The frame and the panels take the tower's colours.
     Node& body = chest.AddChild("BodySkeleton");
-    body.Add<MeshRenderer>(Shape::Box({1.6f, 0.95f, 2.0f}, 0.1f).At({0, 0.475f, 0}));
+    // Wood until the tower it rides on lends it its colours.
+    const auto wood = Material::Lit(kWood);
+    const auto plank = Material::Lit(Color::Hex(0xC98B52));
+    body.Add<MeshRenderer>(Shape::Box({1.6f, 0.95f, 2.0f}, 0.1f).At({0, 0.475f, 0}), wood);
     Node& bodyMiddle = chest.AddChild("BodyMiddle");
-    bodyMiddle.Add<MeshRenderer>(Shape::Box({1.5f, 0.7f, 1.9f}, 0.06f).At({-0.06f, 0.45f, 0}));
+    bodyMiddle.Add<MeshRenderer>(Shape::Box({1.5f, 0.7f, 1.9f}, 0.06f).At({-0.06f, 0.45f, 0}), plank);
     const Shape band = Shape::Box({1.66f, 0.16f, 0.16f}, 0.04f).Colored(kGold);
     Node& trim = chest.AddChild("Trim");
     trim.Add<MeshRenderer>(band.At({0, 0.5f, 0.62f}) + band.At({0, 0.5f, -0.62f}) +
@@ -218,12 +221,12 @@ Node& MakeChest(Node& parent) {
     // The lid: a rounded top, hinged at the back edge.
     Node& hinge = chest.AddChild("DoorSkeleton", {0.8f, 0.95f, 0});
     const Shape lid = Shape::Cylinder(0.8f, 2.0f, 0.08f, 16).Turned({90, 0, 0}).Scaled({1, 0.55f, 1});
-    hinge.Add<MeshRenderer>(lid.At({-0.8f, 0, 0}));
+    hinge.Add<MeshRenderer>(lid.At({-0.8f, 0, 0}), wood);
     Node& lidMiddle = hinge.AddChild("DoorMiddle");
     lidMiddle.Add<MeshRenderer>(
         Shape::Cylinder(0.74f, 1.9f, 0.05f, 16).Turned({90, 0, 0}).Scaled({1, 0.5f, 1}).At({-0.8f, 0.03f, 0}));
     Node& lidInside = hinge.AddChild("DoorInside");
-    lidInside.Add<MeshRenderer>(Shape::Box({1.5f, 0.04f, 1.9f}).At({-0.8f, 0.01f, 0}));
+    lidInside.Add<MeshRenderer>(Shape::Box({1.5f, 0.04f, 1.9f}).At({-0.8f, 0.01f, 0}), plank);
     Node& lidTrim = hinge.AddChild("LidTrim");
     lidTrim.Add<MeshRenderer>(
         Shape::Torus(0.8f, 0.06f, 16).Turned({90, 0, 0}).Scaled({1, 0.55f, 1}).At({-0.8f, 0, 0.62f}).Colored(kGold) +

@@ -40,7 +40,7 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     }
     hud.scoreText = kit::Outlined(screen, "0", At(540, 280), 96);
     kit::Pin(*hud.scoreText, kit::Edge::Top);
-    hud.gemText = &kit::Counter(screen, kit::Prize::Gem, "0", At(290, 90), 220);
+    hud.gemText = &kit::Counter(screen, kit::Prize::Gem, "0", At(275, 90), 200);
     kit::Pin(*hud.gemText, kit::Edge::Top);
 
     hud.FeverText = kit::Outlined(screen, "FEVER!", At(540, 520), 120);
@@ -82,7 +82,7 @@ void BuildMenu(Node& canvas) {
     ui::FrameOf(area).Stretch();
     area.onDown.Subscribe(menu, [&menu](const ui::Pointer&) { menu.PlayBtn(); });
     menu.PlayBtnObj = area.node();
-    kit::Pin(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1200)), kit::Edge::Bottom);
+    kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1060));
 
     shell::AddBackButton(menuCanvas);
 

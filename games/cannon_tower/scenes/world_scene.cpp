@@ -5,6 +5,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/ui/build.h"
@@ -35,6 +36,23 @@ const Vec3 kFirstBase{0, -2.5f, -13};
 
 std::shared_ptr<Material> Lit(Color color) {
     return Material::Lit(color);
+}
+
+/// Water: slow crossing waves over the scheme's colour, lit and fogged like the rest.
+std::shared_ptr<Material> Water(Color color) {
+    auto material = Material::Custom(Shader::FromSource(R"(
+vec4 Surface() {
+    vec2 p = vWorld.xz * 0.28;
+    float wave = sin(p.x * 1.7 + uTime * 0.9) * sin(p.y * 1.3 - uTime * 0.7) + 0.5 * sin((p.x + p.y) * 2.3 + uTime * 1.4);
+    float crest = smoothstep(0.95, 1.35, wave);
+    vec4 base = vColor;
+    return vec4(mix(base.rgb * (0.93 + 0.07 * wave), vec3(1.0), crest * 0.3), base.a);
+})"));
+    material->color = color;
+    material->lit = true;
+    material->fogged = true;
+    material->gloss = 0.5f;
+    return material;
 }
 
 MeshRenderer& Put(Node& parent, std::string name, MeshPtr mesh, const std::shared_ptr<Material>& material,
@@ -382,10 +400,8 @@ SceneMaterials MakeMaterials() {
     m.base = Lit(kWhite);
     m.pillar = Lit(kWhite);
     m.stone = Lit(kWhite);
-    m.water = Lit(kWhite);
-    m.water->gloss = 0.6f;
-    m.chocolateWater = Lit(Color::Hex(0x6B3A22));
-    m.chocolateWater->gloss = 0.5f;
+    m.water = Water(kWhite);
+    m.chocolateWater = Water(Color::Hex(0x6B3A22));
     m.ground = Lit(kWhite);
     m.collider = Lit(Color::Hex(0xF02C2C));
     m.collider->gloss = 0.3f;
