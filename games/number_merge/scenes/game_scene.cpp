@@ -106,13 +106,13 @@ void BuildHud(Node& canvas, UIController& ui) {
     ui::Button& undo = kit::ColorButton(hud, "UNDO", kit::At(340, 1640), kit::kGrape, {340, 150});
     kit::WithIcon(undo, kit::Icon::Undo);
     kit::VideoBadge(undo.node(), {150, 60});
-    ui.m_BtnSkillUndo = kit::Pin(Raising(undo, events.PLAY_UNDO, "Undo"));
+    ui.m_BtnSkillUndo = kit::Pin(Raising(undo, events.PLAY_UNDO, "Undo"), kit::Edge::Middle);
 
     ui::Button& breakOne = kit::ColorButton(hud, "BREAK", kit::At(740, 1640), kit::kSky, {340, 150});
     kit::WithIcon(breakOne, kit::Icon::Hammer);
     ui::Text& cost = kit::Badge(breakOne.node(), "50", {150, 60}, kit::kSun, 72);
     ui.m_SkillBreakValue = cost;
-    ui.m_BtnSkillBreak = kit::Pin(Raising(breakOne, events.PLAY_BREAK_ONE, "BreakOne"));
+    ui.m_BtnSkillBreak = kit::Pin(Raising(breakOne, events.PLAY_BREAK_ONE, "BreakOne"), kit::Edge::Middle);
 
     ui.m_TextStar->node().Parent()->Add<BreakHint>().hint =
         kit::Pin(kit::Small(hud, "Tap a tile to break it", kit::At(540, 465), kit::kSlate), kit::Edge::Top).node();
@@ -151,8 +151,10 @@ void BuildGetTarget(Node& canvas, UIController& ui) {
     ui::Text& message = kit::Body(card, "", kit::At(540, 1075));
     message.SetMarkup(true);
     ui.m_TextNextTarget = message;
+    // Behind the card's texts, so that the heading stays readable while the confetti falls.
     ParticleSystem& confetti = kit::Confetti(card, kit::At(540, 700));
     confetti.node().SetActive(true);
+    confetti.node().SetSiblingIndex(0);
     ui.m_CongratParticle = confetti;
     Raising(kit::PrimaryButton(card, "OK", kit::At(540, 1300)), Content().list.UI_NEW_TARGET_OK, "NewGoalOk");
     ui.m_GetTarget = kit::ModalOf(card);
@@ -221,11 +223,13 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
         kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(860, kCounters), 240, kit::kMint), kit::Edge::Top);
     panel.Add<RewardLabel>().text = reward;
     kit::Pin(kit::WithIcon(kit::QuietButton(panel, "HOME", kit::At(190, 1640), {320, 150}), kit::Icon::Home)
-                 .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }));
+                 .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }),
+             kit::Edge::Middle);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1640), {340, 150});
-    art.m_ButtonRestartGameOver = kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtGameOver")).node();
+    art.m_ButtonRestartGameOver =
+        kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtGameOver"), kit::Edge::Middle).node();
     offers.offer = BuildMoreStarsButton(panel, kit::At(890, 1640));
-    kit::Pin(offers.offer->node());
+    kit::Pin(offers.offer->node(), kit::Edge::Middle);
     art.m_GameOver = panel;
     panel.SetActive(false);
 }
@@ -253,10 +257,11 @@ void BuildOldGameOver(Node& canvas, ArtOldController& art, Node*& boardUI) {
         kit::Pin(kit::Title(panel, "NEW BEST!", kit::At(540, 250), kit::kCoral), kit::Edge::Top).node();
     art.m_TextNumberGameOver = kit::Pin(kit::Outlined(panel, "0", kit::At(540, 400), kit::kTitleSize), kit::Edge::Top);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1470));
-    art.m_ButtonRestartAtGameOver = kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtOldGameOver")).node();
-    kit::Pin(kit::QuietButton(panel, "HOME", kit::At(540, 1640), {420, 140}).OnClick("BackMM", [] {
-        Node::Create("WayBack").Add<shell::MainAll>().BackMM();
-    }));
+    art.m_ButtonRestartAtGameOver =
+        kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtOldGameOver"), kit::Edge::Middle).node();
+    kit::Pin(kit::QuietButton(panel, "HOME", kit::At(540, 1640), {420, 140})
+                 .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }),
+             kit::Edge::Middle);
     art.m_GameOver = panel;
     Node& boardLabel = ui::AddPanel(canvas, "OldBoardUI");
     ui::FrameOf(boardLabel).Stretch();

@@ -73,3 +73,59 @@ TEST(NumberMergeVisits, QuittingInMidMoveKeepsTheBoardOfTheLastPause) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How far a button's centre sits below the centre of the board's bottom row, in screen pixels.
+float BelowTheBoard(std::string_view button) {
+    const auto found = sight::FindButton(button);
+    EXPECT_TRUE(found) << button << " in " << sight::Describe();
+    return found ? CellPoint(0, 2).y - found->center.y : 0;
+}
+
+// On a taller screen the board stays in the middle, and the controls under it come along.
+TEST(NumberMergeVisits, TheControlsUnderTheBoardKeepTheirPlaceOnATallScreen) {
+    struct Gaps {
+        float undo, breakOne, restart;
+    };
+    std::vector<Gaps> gaps;
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        Components::ResetForTests();
+        TestApp app({.size = size});
+        StoreBoard(app, kNoMoveBoard);
+        app.Enter("PlayMerger13");
+        app.WaitForScene("_Game");
+        app.Draw();
+        Gaps gap{BelowTheBoard("Undo"), BelowTheBoard("BreakOne"), 0};
+        app.WaitForButton("RestartAtGameOver");
+        gap.restart = BelowTheBoard("RestartAtGameOver");
+        gaps.push_back(gap);
+    }
+    EXPECT_NEAR(gaps[1].undo, gaps[0].undo, 2);
+    EXPECT_NEAR(gaps[1].breakOne, gaps[0].breakOne, 2);
+    EXPECT_NEAR(gaps[1].restart, gaps[0].restart, 2);
+    EXPECT_GT(gaps[0].undo, 0);
+}
+
+// Each visit, with a merge and a restart, gives back every node that it made.
+TEST(NumberMergeVisits, RepeatedVisitsLeaveNothingBehind) {
+    TestApp app;
+    std::vector<int> nodes;
+    for (int visit = 0; visit < 4; ++visit) {
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        TapAMerge(app);
+        app.WaitUntil("the refill", BoardIsReady);
+        app.Tap("Pause");
+        app.Tap("RestartAtPause");
+        app.CloseAnyAd();
+        WaitForBoard(app);
+        app.Tap("Pause");
+        app.ReturnToHub();
+        nodes.push_back(World::Current().NodeCount());
+    }
+    EXPECT_EQ(nodes.back(), nodes[1]) << "nodes at the menu after each visit";
+}
+
+}  // namespace
