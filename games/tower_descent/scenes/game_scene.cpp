@@ -98,20 +98,21 @@ ParticleSystem& Puff(Node& ball) {
 }
 
 ParticleSystem& Flames(Node& ball) {
+    // They go with the ball, licking up its sides, so that the fast drive leaves no column of sparks behind.
     return ball.AddChild("Flames", kBallCentre)
         .Add<ParticleSystem>(ParticleEffect{
             .rate = 90,
             .loop = true,
             .autoPlay = false,
-            .emitter = Emitter::Sphere(0.14f),
-            .life = {0.25f, 0.45f},
-            .speed = {0.2f, 0.6f},
-            .size = {0.16f, 0.3f},
-            .palette = {Color::Hex(0xFFE07A), Color::Hex(0xFF9F43), Color::Hex(0xFF5E3A)},
-            .pull = {0, 6, 0},
-            .sizeOverLife = Curve::Linear({{0, 1}, {1, 0.2f}}),
-            .sprite = Sprite::Glow(),
-            .additive = true,
+            .local = true,
+            .emitter = Emitter::Sphere(0.16f).OnEdge(),
+            .life = {0.22f, 0.38f},
+            .speed = {0.1f, 0.3f},
+            .size = {0.18f, 0.32f},
+            .palette = {Color::Hex(0xFFD23F), Color::Hex(0xFF8A3D), Color::Hex(0xFF4E2E)},
+            .pull = {0, 2.5f, 0},
+            .fadeOut = 0.6f,
+            .sizeOverLife = Curve::Linear({{0, 1}, {1, 0.3f}}),
         });
 }
 
@@ -125,10 +126,9 @@ ParticleSystem& FireBurst(Node& ball) {
             .life = {0.3f, 0.55f},
             .speed = {2, 4},
             .size = {0.12f, 0.22f},
-            .palette = {Color::Hex(0xFFE07A), Color::Hex(0xFF7A3A)},
+            .palette = {Color::Hex(0xFFD23F), Color::Hex(0xFF7A3A)},
             .drag = 3,
-            .sprite = Sprite::Glow(),
-            .additive = true,
+            .fadeOut = 0.5f,
         });
 }
 
