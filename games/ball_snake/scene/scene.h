@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 
 namespace Coilrun {
 
@@ -20,6 +21,17 @@ public:
 
 private:
     void Start() override;
+};
+
+/// A dark pill behind a number that floats over the field: shown with the number and as wide as it.
+class NumberBacking : public Component {
+public:
+    Ref<ui::Text> text;
+    Ref<ui::Image> image;
+    float padding = 70;
+
+private:
+    void LateUpdate() override;
 };
 
 }  // namespace Coilrun

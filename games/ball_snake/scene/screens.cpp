@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +27,8 @@ constexpr Vec2 FromBottom(float x, float y) {
 }
 
 constexpr Color kVeil = Color(0, 0, 0, 0.6f);
+// Behind the texts that lie over the field, so that no block or wall shows through them.
+constexpr Color kBacking = kit::kInk.WithAlpha(0.9f);
 
 ui::Text& Number(Node& parent, Vec2 position, float size) {
     return kit::Outlined(parent, "0", position, size);
@@ -89,23 +93,42 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(gear.node(), kit::Edge::Top);
 }
 
+/// A pill behind a number, shown only while the number is.
+Node& Backed(ui::Text& number, float height) {
+    Node& frame = number.node();
+    ui::Image& pill = ui::AddImage(*frame.Parent(), frame.Name() + "Backing", Sprite::RoundedRect(height / 2),
+                                   frame.Get<ui::Frame>()->AnchoredPosition(), {height, height}, kBacking);
+    pill.node().SetSiblingIndex(frame.SiblingIndex());
+    auto& backing = frame.Add<NumberBacking>();
+    backing.text = number;
+    backing.image = pill;
+    return pill.node();
+}
+
 void BuildPlay(Node& play) {
     auto& score = play.Add<ScoreCounter>();
     score.textComponent = Number(play, FromBottom(540, 1780), kit::kTitleSize);
     score.hideZeroScore = true;
+    kit::Pin(Backed(*score.textComponent, 150), kit::Edge::Top);
     kit::Pin(score.textComponent->node(), kit::Edge::Top);
 }
 
 void BuildGameOver(Node& over) {
     ui::AddImage(over, "Veil", {}, kVeil);
-    kit::Pin(Localised(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper), "gameOver").node());
+    // The card and what it holds keep together on any frame.
+    constexpr kit::Edge kCard = kit::Edge::Middle;
+    kit::Pin(ui::AddImage(over, "Card", Sprite::RoundedRect(36), FromBottom(540, 1290), {900, 540}, kBacking).node(),
+             kCard);
+    kit::Pin(Localised(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper), "gameOver").node(), kCard);
     auto& score = over.Add<ScoreCounter>();
     score.textComponent = Number(over, FromBottom(540, 1270), kit::kTitleSize);
-    kit::Pin(score.textComponent->node());
+    kit::Pin(score.textComponent->node(), kCard);
     Node& best = ui::AddPanel(over, "Best", FromBottom(540, 1130), {600, 100});
     Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
     best.Add<BestScoreCounter>().textComponent = Number(best, {90, 0}, kit::kHeadingSize);
-    kit::Pin(best);
+    kit::Pin(best, kCard);
+    kit::Pin(ui::AddImage(over, "PromptBacking", Sprite::RoundedRect(60), FromBottom(540, 420), {720, 120}, kBacking)
+                 .node());
     kit::Pin(Localised(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)), "restart").node());
 }
 
@@ -117,6 +140,7 @@ void BuildContinue(Node& offer) {
     kit::Pin(button.node());
 
     Node& ring = ui::AddPanel(offer, "Countdown", FromBottom(540, 640), {170, 170});
+    ui::AddImage(ring, "Disc", Sprite::Circle(), kBacking);
     ui::AddImage(ring, "Ring", Sprite::Ring(0.16f), kit::kPaper);
     ring.Add<CountdownCounter>().textComponent = Number(ring, {0, 0}, kit::kHeadingSize);
     kit::Pin(ring);
@@ -147,6 +171,15 @@ Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
 }
 
 }  // namespace
+
+void NumberBacking::LateUpdate() {
+    if (!text || !image) return;
+    const bool shown = text->Enabled() && !text->Value().empty();
+    image->SetEnabled(shown);
+    if (!shown) return;
+    ui::Frame& frame = *image->node().Get<ui::Frame>();
+    frame.SetWidth(std::max(frame.Size().y, text->PreferredSize().x + padding));
+}
 
 void SoundSwitch::Apply(bool on) {
     if (VornAudio::AudioManager* audio = VornAudio::AudioManager::Instance()) audio->SetMute(!on);
