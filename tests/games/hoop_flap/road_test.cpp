@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/physics2d.h"
+#include "games/hoop_flap/challenges/challenge.h"
+#include "games/hoop_flap/challenges/challenge_parser.h"
+#include "games/hoop_flap/hoops/hoop.h"
 #include "games/hoop_flap/hoops/hoop_spawner.h"
+#include "games/hoop_flap/pages/challenge_pages.h"
 #include "games/hoop_flap/play/app.h"
 #include "games/hoop_flap/play/varuv.h"
 #include "games/hoop_flap/stats/pevvy_stats.h"
+#include "games/hoop_flap/ui/services.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -29,6 +34,7 @@ void FlapThroughFirstHoop(TestApp& app) {
 
 TEST(HoopFlapRoad, FromTheHubThroughAGameAChallengeAndBackTwice) {
     TestApp app;
+    int hubNodes = 0;
     for (int visit = 0; visit < 2; ++visit) {
         app.Enter(kTile);
         app.WaitForScene("MainPevvy");
@@ -110,6 +116,24 @@ TEST(HoopFlapRoad, FromTheHubThroughAGameAChallengeAndBackTwice) {
         app.Tap("ChallengesBack");
         app.ReturnToHub();
         EXPECT_EQ(Time::Scale(), 1);
+
+        // Nothing of the visit stays behind: no node, no subscriber, no pooled or registered instance.
+        EXPECT_FALSE(Neuron::neurons.has_value());
+        EXPECT_TRUE(SmokePuff::pool.empty() && Explosion::pool.empty() && BigExplosion::pool.empty());
+        EXPECT_TRUE(StaticHoop::pool.empty() && LateralHoop::pool.empty() && VerticalHoop::pool.empty() &&
+                    WTFHoop::pool.empty());
+        EXPECT_FALSE(Challenge::instances.has_value());
+        EXPECT_FALSE(ChallengeParser::loaded);
+        EXPECT_TRUE(SubpageButton::subpages.empty());
+        EXPECT_TRUE(SoundButton::soundButtons.empty());
+        EXPECT_EQ(Node::Find("SYSTEM_OBJECT0"), nullptr);
+        const int nodes = app.Draw().nodes;
+        ASSERT_GT(nodes, 0);
+        if (visit == 0) {
+            hubNodes = nodes;
+        } else {
+            EXPECT_EQ(nodes, hubNodes);
+        }
     }
 }
 
