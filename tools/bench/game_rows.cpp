@@ -12,8 +12,8 @@ const std::vector<GameRun> kRuns = {
     {"cannon_tower", "PlayFireBall", k3D, 20},
     // A streak of clean hoops.
     {"hoop_flap", "PlayPevvyDunk", k2D, 20},
-    // A furnished room.
-    {"bottle_flip", "PlayBootle", k3D, 20},
+    // Four furnished rooms with a kitchen, a cleaner and a fan.
+    {"bottle_flip", "PlayBootle", k3D, 20, {{"GameData_save_v001", "{\"CurrentLevel\":47}"}}},
     // A chain of merges.
     {"number_merge", "PlayMerger13", k2D, 20},
     // The fire ball.
