@@ -167,7 +167,12 @@ void Cleaner(Node& room, const Json& piece, float x, float h) {
     Model(hand, "Model", CleanerHandMesh());
     AddContactSound(hand, "cleaner");
     // The tube runs down to the machine behind, on the floor.
-    Model(cleaner, "Body", CleanerMesh(), {0.3f, -h + kBoardThickness / 2, 1.1f});
+    const Vec3 machine{0.3f, -h + kBoardThickness / 2, 1.1f};
+    Model(cleaner, "Body", CleanerMesh(), machine);
+    // The hose, from the back of the hand down to the machine's handle.
+    Model(
+        cleaner, "Hose",
+        Shape::Rod({0.2f, 0, 0.45f}, machine + Vec3{0.6f, 1.6f, 0}, 0.06f, 10).Colored(Color::Hex(0x5D6488)).ToMesh());
     auto& mover = cleaner.Add<CleanerMover>();
     mover.cleanerHand = hand;
     mover.minX = Get(piece, "min", -0.5f);
