@@ -255,6 +255,8 @@ TEST(BottleFlipFlow, ADeadBottleOverTheLineWinsNothingAndARevivePutsOutTheSteam)
     EXPECT_EQ(GameData::Instance().CurrentLevel, 0);
 
     Bottle().ShowSteam();
+    app.WaitUntil(
+        "a video", [] { return shell::AdsAll::Instance->CheckVideoAvailable(); }, 10);
     app.Tap("OnSecondChanceClick");
     app.WatchVideo();
     app.WaitUntil(
@@ -427,6 +429,46 @@ TEST(BottleFlipShop, PressesUnlockTheSocialPageUnlocksAndTheGiftPaysOnce) {
     app.RunFrames(1);
     EXPECT_EQ(app.Store().GetString(GameData::kSaveKey), "marker");
     EXPECT_NE(Bottle().modelRoot->ChildCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BottleFlipFlow, ARevivePicksTheSavePointBehindTheBottleOrElseASpawnPoint) {
+    // Level 1 is one hand-made room with a save point in its middle.
+    struct Case {
+        const char* where;
+        float offset;  // from the save point, along x
+        bool atSavePoint;
+    };
+    const Case cases[] = {{"past the save point", 0.8f, true}, {"short of it", -0.8f, false}};
+    for (const Case& test : cases) {
+        TestApp app;
+        EnterOn(app, "{\"CurrentLevel\":1}");
+        const RoomDef& room = *WorldControl::Instance->Rooms()[1];
+        ASSERT_EQ(room.savePoints.size(), 1u);
+        const Vec3 save = room.savePoints[0]->Position();
+        app.Tap(Field());
+        Teleport(Bottle().node(), {save.x + test.offset, -3, 0});
+        app.WaitUntil(
+            "the offer",
+            [] {
+                return BottleUIManager::Instance()->TopScreen() &&
+                       BottleUIManager::Instance()->TopScreen()->screenType == EScreenType::SecondChanceScreen;
+            },
+            3);
+        app.WaitUntil(
+            "a video", [] { return shell::AdsAll::Instance->CheckVideoAvailable(); }, 10);
+        app.Tap("OnSecondChanceClick");
+        app.WatchVideo();
+        app.WaitUntil(
+            "the revive", [] { return Manager().CurrentState() == BootleGameManager::State::GamePlay; }, 5);
+        const Vec3 spawn = WorldControl::Instance->Rooms()[1]->SpawnPointPos();
+        const Vec3 expected = test.atSavePoint ? WorldControl::Instance->Rooms()[1]->savePoints[0]->Position() : spawn;
+        EXPECT_NEAR(WorldControl::Instance->LastCheckpoint().x, expected.x, 1e-3f) << test.where;
+        EXPECT_NEAR(Bottle().node().Position().x, expected.x, 1e-3f) << test.where;
+    }
 }
 
 }  // namespace
