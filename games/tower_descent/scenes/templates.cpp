@@ -75,7 +75,7 @@ void BuildFigure(Node& root, const FigureKind& kind) {
 
 void BuildFinish(Node& root) {
     root.SetLayer(kTowerLayer);
-    root.Add<MeshRenderer>(FinishMesh(), Material::Lit(kWhite, 0.2f));
+    root.Add<MeshRenderer>(FinishMesh(), TowerMaterial());
     root.Add<Body3D>(BodyType::Kinematic).SetUsesGravity(false);
     root.Add<CylinderCollider3D>(kFinishRadius, kFinishThickness).SetCenter({0, kPartTop - kFinishThickness / 2, 0});
     root.Add<BallDownFinishLine>().m_prefParts = std::string(kFinishBurstTemplate);
