@@ -47,7 +47,7 @@ def walls(variant):
             x = -3.25 + 0.65 * i + shift
             lift = 0.25 * abs(i - 5) if variant == 2 else 0
             if variant == 2 and row % 2:
-                lift = 1.25 - lift
+                lift = -lift  # the odd rows point the other way, down from their height
             pieces.append(box(x, y + lift, 0.5, 0.5, 0.5))
     if variant:
         pieces += [hook(1.3, 0.0), hook(-1.3, 7.0 if variant == 1 else -7.0)]

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "games/rising_shield/data/level_file.h"
 #include "games/rising_shield/play/rise_game_controller.h"
 #include "games/rising_shield/play/spawner.h"
 #include "games/rising_shield/scenes/scenes.h"
@@ -68,6 +69,17 @@ TEST_P(EachLevel, AShieldThatStandsStillIsNotEnoughPastTheFirstFew) {
     LevelRun run(level);
     run.HandOverAfterLevelZero(Parked());
     EXPECT_TRUE(run.IsHit());
+}
+
+// The pieces keep to this stretch of their band, clear of both its edges.
+TEST_P(EachLevel, ItsPiecesStayWithinTheirBand) {
+    TestApp app;
+    const LevelSpec level = LoadLevel(LevelPath(GetParam()) + ".json");
+    ASSERT_FALSE(level.pieces.empty() && level.emitters.empty());
+    for (const PieceSpec& piece : level.pieces) {
+        EXPECT_GE(piece.at.y, -10.7f - 1e-4f) << piece.at.x;
+        EXPECT_LE(piece.at.y, 11 + 1e-4f) << piece.at.x;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RisingShield, EachLevel, ::testing::Range(0, kLevelCount));
