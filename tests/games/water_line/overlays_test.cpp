@@ -1,6 +1,8 @@
 #include "games/water_line/ui/overlays.h"
 #include "engine/ui/build.h"
 #include "engine/ui/frame.h"
+#include "games/water_line/ui/layout_adapters.h"
+#include "kit/kit.h"
 #include "tests/support/test_app.h"
 
 namespace water_line {
@@ -35,6 +37,33 @@ TEST(ProgressBar, KeepsItsValueWithinZeroAndOne) {
         process.SetValue(value);
         EXPECT_EQ(process.Process(), kept);
         EXPECT_FLOAT_EQ(ui::FrameOf(*process.image_process).Size().x, kept * process.maxValue);
+    }
+}
+
+// Each line's first character stays, and each later one moves right by one more gap than the one before it.
+TEST(TextSpacing, WidensTheGapsOfEachLine) {
+    TestApp app;
+    app.Boot();
+    Node& canvas = Node::Create("Canvas");
+    ui::Canvas::Overlay(canvas);
+    struct Case {
+        const char* text;
+        std::vector<float> shifts;
+    };
+    for (const Case& spaced : {Case{"abc", {0, 2, 4}}, Case{"ab\ncd", {0, 2, 0, 2}}, Case{"", {}}}) {
+        ui::Text& text = kit::Label(canvas, spaced.text, {}, 42);
+        const Rect box{{-300, -300}, {300, 300}};
+        std::vector<float> plain;
+        for (const TextQuad& quad : text.Block().Layout(box)) plain.push_back(quad.corners[0].x);
+
+        text.node().Add<TextSpacing>()._textSpacing = 2;
+        std::vector<float> shifts;
+        const auto spacedQuads = text.Block().Layout(box);
+        ASSERT_EQ(spacedQuads.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            if (spacedQuads[i].character != '\n') shifts.push_back(spacedQuads[i].corners[0].x - plain[i]);
+        }
+        EXPECT_EQ(shifts, spaced.shifts) << spaced.text;
     }
 }
 
