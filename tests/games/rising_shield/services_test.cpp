@@ -9,6 +9,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "games/rising_shield/play/background_controller.h"
 #include "games/rising_shield/play/brenno_utils.h"
 #include "games/rising_shield/play/movements.h"
 #include "games/rising_shield/play/obstacles.h"
@@ -247,6 +248,34 @@ TEST(RisingShieldServices, AStreamWithoutLevelsDrawsLevelZeroAndBringsNothing) {
     empty.start();
     app.Wait(1);
     EXPECT_FALSE(empty.spawn.IsRunning());
+}
+
+TEST(RisingShieldServices, BackdropTilesStackUpwardsInTheirColoursAndThoseFarBelowGo) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    BackgroundController& backdrop = *BackgroundController::instance;
+    Node& root = backdrop.node();
+    const Ref<Node> startBackground(root.Child(0));
+    for (int i = 0; i < 3; ++i) backdrop.spawnBackground();
+    ASSERT_EQ(root.ChildCount(), 4);
+    EXPECT_EQ(backdrop.index, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(root.Child(i + 1).LocalPosition().y, i * 12 + 12.83f, 1e-4f) << i;
+    const Node& first = root.Child(1);
+    const Ref<Node> firstTile(root.Child(1));
+    EXPECT_EQ(first.Child("Grad").Need<SpriteRenderer>().Tint(), BrennoUtils::Color(243, 207, 212));
+    // The next tile's foot takes this one's top, unless it is a bordered one.
+    const Node& second = root.Child(2);
+    if (!second.Child("TopBorder").Active()) {
+        EXPECT_EQ(second.Child("Grad").Need<SpriteRenderer>().Tint(), first.Need<SpriteRenderer>().Tint());
+    }
+
+    // Once the backdrop has gone far down, the next tile clears what is out of sight below.
+    root.SetPosition(root.Position() - kUp * 35.0f);
+    backdrop.spawnBackground();
+    app.RunFrames(1);
+    EXPECT_FALSE(startBackground);
+    EXPECT_FALSE(firstTile);
+    EXPECT_EQ(root.ChildCount(), 3);
 }
 
 TEST(RisingShieldServices, TheNarrowScreenScalerDoesWithoutATopRow) {
