@@ -64,6 +64,21 @@ TEST(NumberMergePlay, ABoardOfOneNumberMergesWithoutVanishingAndAnLShapedGroupAr
     EXPECT_THAT(Errors::All(), testing::IsEmpty());
 }
 
+// On a frame longer than a glide, the move ends and refills the board inside the tap itself.
+TEST(NumberMergePlay, AMergeThatEndsWithinOneSlowFrameRefillsTheBoard) {
+    TestApp app;
+    StoreBoard(app, {{2, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}});
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    app.SetFrameLength(0.3f);
+    TapCell(app, 4, 0);
+    app.SetFrameLength(Time::kFrame);
+    app.WaitUntil("the refill", BoardIsReady);
+    EXPECT_EQ(BoardNumbers()(4, 0), 3);
+    ExpectSettledBoard();
+    EXPECT_THAT(Errors::All(), testing::IsEmpty());
+}
+
 TEST(NumberMergePlay, UndoByVideoRestoresTheBoardBeforeTheMerge) {
     TestApp app;
     app.Enter("PlayMerger13");
@@ -170,6 +185,7 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     app.Tap("MoreStarsYes");
     EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
     EXPECT_EQ(Record()["star"], 2 * stars - 3);
+    EXPECT_EQ(app.Find<Kvesta::UIController>().m_TextStar->Value(), std::to_string(2 * stars - 3));
     EXPECT_FALSE(app.CanTap("MoreStars")) << "once a game";
 
     app.ReturnToHub();
