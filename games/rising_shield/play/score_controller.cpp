@@ -49,7 +49,7 @@ void ScoreController::startScore() {
         Spawner::lastIndex = 0;
         Spawner::doneLevels = std::vector<int>();
     }
-    if (levelText) levelText->SetText(Spawner::CounterText(std::clamp(Spawner::levelCount, 0, 55)));
+    if (levelText) levelText->SetText(Spawner::CounterText(std::clamp(Spawner::levelCount, 0, Spawner::kCounterClamp)));
     if (scoreText) scoreText->SetText(F0(score));
     running = true;
 }
