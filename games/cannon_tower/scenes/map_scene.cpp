@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -84,6 +85,39 @@ Node& BuildWorld(Node& worlds, int index) {
     background.SetTag("BackgroundMap");
     background.Add<BoxCollider3D>(Vec3{60, 1, 56});
     world.Background = background;
+    // A few props of the world's theme, away from the path.
+    static const MeshPtr props[6] = {
+        (Shape::Cylinder(2.2f, 0.1f, 0, 20).Colored(Color::Hex(0x2D9CDB)) +
+         Shape::Sphere(0.8f, 6).Flat().Scaled({1, 0.7f, 1}).At({0.6f, 0.2f, 0.3f}).Colored(Color::Hex(0x8B9BB0)))
+            .ToMesh(),
+        (Shape::Cylinder(1, 0.8f, 0.2f, 16).At({0, 0.4f, 0}).Colored(Color::Hex(0xFFB3C7)) +
+         Shape::Cylinder(1.05f, 0.25f, 0.08f, 16).At({0, 0.85f, 0}).Colored(Color::Hex(0xFFF1F5)) +
+         Shape::Sphere(0.22f, 10).At({0, 1.05f, 0}).Colored(Color::Hex(0xF02C2C)))
+            .ToMesh(),
+        (Shape::Cone(1.1f, 2.8f, 0, 6).Flat().At({0, 1.4f, 0}) +
+         Shape::Cone(0.7f, 1.8f, 0, 6).Flat().At({1.1f, 0.9f, 0.4f}))
+            .Colored(Color::Hex(0xCFEFFF), kWhite)
+            .ToMesh(),
+        (Shape::Capsule(0.35f, 2.6f, 10).At({0, 1.3f, 0}) + Shape::Capsule(0.25f, 1.1f, 8).At({0.6f, 1.6f, 0}) +
+         Shape::Capsule(0.22f, 0.8f, 8).Turned({0, 0, 90}).At({0.4f, 1.1f, 0}))
+            .Colored(Color::Hex(0x4FA35A))
+            .ToMesh(),
+        (Shape::Cylinder(0.22f, 1.2f, 0, 8).At({0, 0.6f, 0}).Colored(Color::Hex(0x8B5A33)) +
+         Shape::Cone(1.2f, 2.2f, 0, 8).Flat().At({0, 2.2f, 0}).Colored(Color::Hex(0x2F8F4E)))
+            .ToMesh(),
+        (Shape::Box({4, 0.06f, 0.3f}).Colored(kWhite) + Shape::Box({0.3f, 0.06f, 4}).Colored(kWhite))
+            .At({0, 0.03f, 0})
+            .ToMesh(),
+    };
+    Random places(100 + static_cast<uint64_t>(index));
+    for (int i = 0; i < 12; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        auto& prop =
+            Put(node, "Prop", props[index], {side * places.Range(5.8f, 10.0f), 0, places.Range(-18.0f, 34.0f)});
+        prop.node().SetLocalEuler({0, places.Range(0.0f, 360.0f), 0});
+        prop.node().SetLocalScale(places.Range(0.6f, 1.0f));
+        prop.castsShadow = false;
+    }
     static const MeshPtr path = Shape::Box({0.9f, 0.06f, 9}, 0.03f).Colored(Color::Hex(0xFFF8EE));
     for (int i = 0; i < 7; ++i) {
         world.AllBase.push_back(BuildMapBase(node, i).Need<MapScreen_BaseElement>());
