@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
@@ -91,6 +92,26 @@ TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 0);
     EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 1);
     EXPECT_FALSE(app.CanTap("Continue"));
+}
+
+// Each visit, played to a game over and a restart so that every pool grows, gives back every node that it made.
+TEST(BallSnake, RepeatedVisitsLeaveNoNodesBehind) {
+    TestApp app;
+    std::vector<int> nodes;
+    for (int visit = 0; visit < 4; ++visit) {
+        app.Enter("PlaySnake");
+        app.SetPlayer(std::make_unique<StraightUp>());
+        app.AutoplayUntil("the game over", IsOver);
+        app.Wait(0.6f);
+        app.Tap(Screen::Size() * Vec2{0.5f, 0.3f});
+        app.CloseAnyAd();
+        app.WaitUntil("the cover", [] { return Game::Instance() && !Game::Instance()->IsGameStarted(); });
+        app.SetPlayer(nullptr);
+        app.ReturnToHub();
+        nodes.push_back(World::Current().NodeCount());
+    }
+    EXPECT_EQ(nodes.back(), nodes[1]) << "nodes at the menu after each visit";
+    EXPECT_EQ(nodes[2], nodes[1]);
 }
 
 TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
