@@ -8,9 +8,33 @@ bool SoundOn() {
     return prefs::GetInt(prefs::kSound, 1) != 0;
 }
 
+void SoundPlayer::SetClip(const AudioClip& clip) {
+    if (audioSource) audioSource->SetClip(clip);
+}
+
+void SoundPlayer::PlaySingleSound(const AudioClip& clip, float _volume) {
+    if (audioSource) audioSource->PlayOneShot(clip, _volume);
+}
+
+void SoundPlayer::PlayMusic() {
+    if (audioSource) audioSource->Play();
+}
+
+void SoundPlayer::StopMusic() {
+    if (audioSource) audioSource->Stop();
+}
+
+void SoundPlayer::PauseMusic() {
+    if (audioSource) audioSource->Pause();
+}
+
+void SoundPlayer::SetVolume(float volume) {
+    if (audioSource) audioSource->SetVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
 void AudioManager::Awake() {
+    SoundPlayer::Awake();
     if (!instance) instance = this;
-    audioSource = node().GetOrAdd<AudioSource>();
 }
 
 void AudioManager::PlayFireSound(int _perfectCounter) {
@@ -30,37 +54,9 @@ void AudioManager::PlayMapLevelClearSound() {
     if (SoundOn()) PlaySingleSound(MapLevelClear, 1);
 }
 
-void AudioManager::SetClip(const AudioClip& clip) {
-    if (audioSource) audioSource->SetClip(clip);
-}
-
-void AudioManager::PlaySingleSound(const AudioClip& clip) {
-    PlaySingleSound(clip, 1);
-}
-
-void AudioManager::PlaySingleSound(const AudioClip& clip, float _volume) {
-    if (audioSource) audioSource->PlayOneShot(clip, _volume);
-}
-
-void AudioManager::PlayMusic() {
-    if (audioSource) audioSource->Play();
-}
-
-void AudioManager::StopMusic() {
-    if (audioSource) audioSource->Stop();
-}
-
-void AudioManager::PauseMusic() {
-    if (audioSource) audioSource->Pause();
-}
-
-void AudioManager::SetVolume(float volume) {
-    if (audioSource) audioSource->SetVolume(std::clamp(volume, 0.0f, 1.0f));
-}
-
 void AudioManager_Pitch::Awake() {
+    SoundPlayer::Awake();
     if (!instance) instance = this;
-    audioSource = node().GetOrAdd<AudioSource>();
     SetClipCounter();
 }
 
@@ -76,34 +72,6 @@ void AudioManager_Pitch::PlayPerfectSound(int _perfectCounter) {
     const float pitch = 1 + 0.1f * static_cast<float>(_perfectCounter - 1);
     audioSource->SetPitch(std::clamp(pitch, 0.1f, kMaxPitch));
     audioSource->PlayOneShot(perfectClips[counter % perfectClips.size()], 0.08f);
-}
-
-void AudioManager_Pitch::SetClip(const AudioClip& clip) {
-    if (audioSource) audioSource->SetClip(clip);
-}
-
-void AudioManager_Pitch::PlaySingleSound(const AudioClip& clip) {
-    PlaySingleSound(clip, 1);
-}
-
-void AudioManager_Pitch::PlaySingleSound(const AudioClip& clip, float _volume) {
-    if (audioSource) audioSource->PlayOneShot(clip, _volume);
-}
-
-void AudioManager_Pitch::PlayMusic() {
-    if (audioSource) audioSource->Play();
-}
-
-void AudioManager_Pitch::StopMusic() {
-    if (audioSource) audioSource->Stop();
-}
-
-void AudioManager_Pitch::PauseMusic() {
-    if (audioSource) audioSource->Pause();
-}
-
-void AudioManager_Pitch::SetVolume(float volume) {
-    if (audioSource) audioSource->SetVolume(std::clamp(volume, 0.0f, 1.0f));
 }
 
 CustomHaptic& CustomHaptic::Instance() {

@@ -8,50 +8,52 @@
 
 namespace cannon_tower {
 
+/// A player of one source: its own clip, and one-shots that ignore the sound switch.
+class SoundPlayer : public Component {
+public:
+    Ref<AudioSource> audioSource;
+
+    void SetClip(const AudioClip& clip);
+    void PlaySingleSound(const AudioClip& clip) { PlaySingleSound(clip, 1); }
+    void PlaySingleSound(const AudioClip& clip, float _volume);
+    void PlayMusic();
+    void StopMusic();
+    void PauseMusic();
+    /// Clamped to 0..1.
+    void SetVolume(float volume);
+
+protected:
+    void Awake() override { audioSource = node().GetOrAdd<AudioSource>(); }
+};
+
 /// The one-shot sounds of failing and clearing.
-class AudioManager final : public Component {
+class AudioManager final : public SoundPlayer {
 public:
     static inline Ref<AudioManager> instance;
 
-    Ref<AudioSource> audioSource;
     AudioClip FireSound, LevelFailSound, LevelClearSound, MapLevelClear;
 
     void PlayFireSound(int _perfectCounter);
     void PlayLevelFailSound();
     void PlayLevelClearSound();
     void PlayMapLevelClearSound();
-    void SetClip(const AudioClip& clip);
-    void PlaySingleSound(const AudioClip& clip);
-    void PlaySingleSound(const AudioClip& clip, float _volume);
-    void PlayMusic();
-    void StopMusic();
-    void PauseMusic();
-    void SetVolume(float volume);
 
 private:
     void Awake() override;
 };
 
 /// The hit sound, whose pitch rises with every shot of a burst.
-class AudioManager_Pitch final : public Component {
+class AudioManager_Pitch final : public SoundPlayer {
 public:
     static inline Ref<AudioManager_Pitch> instance;
     /// The source clamps pitch here; the formula alone would go higher.
     static constexpr float kMaxPitch = 3;
 
-    Ref<AudioSource> audioSource;
     std::vector<AudioClip> perfectClips;
     int counter = 0;
 
     void SetClipCounter();
     void PlayPerfectSound(int _perfectCounter);
-    void SetClip(const AudioClip& clip);
-    void PlaySingleSound(const AudioClip& clip);
-    void PlaySingleSound(const AudioClip& clip, float _volume);
-    void PlayMusic();
-    void StopMusic();
-    void PauseMusic();
-    void SetVolume(float volume);
 
 private:
     void Awake() override;

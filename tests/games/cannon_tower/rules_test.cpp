@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/services/store.h"
+#include "games/cannon_tower/data/audio.h"
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/play/level_manager.h"
@@ -269,6 +270,33 @@ TEST(MapCamera, TheSmoothingStepSettlesAtAnyFrameRate) {
         }
         EXPECT_NEAR(place.z, 50, 0.01f) << delta;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sounds, TheHitRisesWithEachShotUpToTheSourcesLimitAndTheSwitchSilencesIt) {
+    Harness harness;
+    harness.Boot();
+    Node& node = Node::Create("Pitch");
+    auto& pitch = node.Add<cannon_tower::AudioManager_Pitch>();
+    pitch.perfectClips = {AudioClip::Find("cannon_tower/sounds/hit_1"), AudioClip::Find("cannon_tower/sounds/hit_2"),
+                          AudioClip::Find("cannon_tower/sounds/hit_3")};
+    struct Case {
+        int shot;
+        float pitch;
+    };
+    for (const Case& c : {Case{0, 0.9f}, {1, 1.0f}, {10, 1.9f}, {80, 3}}) {
+        pitch.PlayPerfectSound(c.shot);
+        EXPECT_NEAR(pitch.audioSource->Pitch(), c.pitch, 1e-5f) << c.shot;
+    }
+    cannon_tower::prefs::SetCurrentLevel(4);
+    pitch.SetClipCounter();
+    EXPECT_EQ(pitch.counter, 0);
+    harness.Store().SetInt("Sound", 0);
+    pitch.PlayPerfectSound(5);
+    EXPECT_NEAR(pitch.audioSource->Pitch(), 3, 1e-5f);
 }
 
 }  // namespace
