@@ -151,7 +151,9 @@ Node& Slab(Node& camera, const char* name, float y, bool floor) {
     if (floor) slab.SetTag("Ground");
     auto& face = slab.Add<SpriteRenderer>(Art("slab"), kSlabSize, kWhite, kSlabOrder);
     face.style.tileSize = {4, 2};
-    slab.Add<BoxCollider2D>(kSlabSize);
+    auto& surface = slab.Add<BoxCollider2D>(kSlabSize);
+    // A ball pulled up against the ceiling slides on at its speed to the next miss line instead of coming to rest.
+    if (!floor) surface.SetMaterial({.friction = 0});
     const float edge = (floor ? 1 : -1) * (kSlabSize.y / 2 - kLipHeight / 2);
     slab.AddChild("Lip", {0, edge, 0})
         .Add<SpriteRenderer>(Sprite(), Vec2{kSlabSize.x, kLipHeight}, Color::Hex(0x1F6F66), kSlabOrder + 1);

@@ -255,6 +255,15 @@ float FaceOnScreen(const Node& slab, bool floor) {
     return GameCamera::i()->GetCamera()->WorldToScreen(WithZ(Vec2{face.x, face.y}, 10)).y;
 }
 
+TEST(HoopFlapRules, ABallPulledUpAgainstTheCeilingSlidesOnToTheMissLine) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 15);  // upside down: gravity pulls up
+    TapField(app);
+    app.WaitUntil("the miss line", Over, 8);
+    EXPECT_GT(Varuv::i()->body->Position().x, HoopSpawner::i()->GetCurrentHoop()->GetX());
+}
+
 TEST(HoopFlapRules, FloorAndCeilingHoldTheirHeightsFromTheMenuOnAndShowAStripOnEveryShape) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         SCOPED_TRACE(size.y);
