@@ -102,6 +102,18 @@ TEST(SnakeRules, MendedFaults) {
              EXPECT_EQ(Spawner::Instance()->StartingPhaseBallCoordinates().size(), 25u);
              (void)play;
          }},
+        {"a camera that first loads while there is no head keeps its offset and its place",
+         [](Play& play) {
+             play.LoseAllOn(50);
+             ASSERT_EQ(BallManager::Instance()->MainBall(), nullptr);
+             Node& camera = Node::Create("Late camera", {1, 7, -10});
+             auto& follow = camera.Add<CameraFollowController>();
+             play.app.RunFrames();
+             EXPECT_TRUE(follow.HaveLevelStartAtLeastOnce());
+             EXPECT_EQ(follow.Offset(), 0);
+             EXPECT_EQ(follow.InitialPosition(), Vec3(1, 7, -10));
+             EXPECT_EQ(camera.Position(), Vec3(1, 7, -10));
+         }},
         {"the last ball lost ends the play and hides the count",
          [](Play& play) {
              play.LoseAllOn(50);
