@@ -19,9 +19,11 @@ public:
         bool isLanded = false;
     };
 
+    using BottleCrashedDelegate = Event<>;
+
     static inline Ref<BottleControl> Instance;
 
-    Event<> OnBottleCrashed;
+    BottleCrashedDelegate OnBottleCrashed;
 
     Ref<Body3D> body;
     Ref<Node> modelRoot;

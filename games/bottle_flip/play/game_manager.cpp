@@ -37,6 +37,7 @@ void BootleGameManager::Awake() {
         subjStateChange.OnNext({fsm.Previous().value_or(next), next});
     });
     GameData& data = GameData::Instance();
+    gameData = &data;
     if (gamePlay) {
         gamePlay->StateChangeAsObservable().Subscribe(
             *this, [this](const GamePlayControl::Change& change) { OnGamePlayChange(change); });

@@ -33,6 +33,7 @@ public:
     Ref<GamePlayControl> gamePlay;
     Ref<BottleControl> bottle;
     Ref<WorldControl> world;
+    GameData* gameData = nullptr;  // the save record, taken on wake
     LevelColorData levelColors;
     std::vector<std::string> loudspeakerSounds;  // sound groups of the loudspeaker
     int SessionCrashed = 0;

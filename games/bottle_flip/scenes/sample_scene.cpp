@@ -117,7 +117,7 @@ void BuildSampleScene() {
     play.bottle = bottle;
     auto& world = Node::Create("World").Add<WorldControl>();
     world.roomsKastels = Rooms().handMade;
-    world.randomRooms = Rooms().pool;
+    world.randomRooms.kastels = Rooms().pool;
     world.emptyRoomKastel = "bottle_flip/Rooms/empty";
     world.finishRoomKastel = "bottle_flip/Rooms/finish";
     world.finishKastel = "bottle_flip/Props/Finish";

@@ -21,10 +21,6 @@ constexpr float kButtonGrowTime = 0.15f;
 constexpr float kNarrowTopPanelY = -160;
 constexpr int kGiftGems = 100;
 
-void PaintModel(Node& model, Color color) {
-    for (MeshRenderer* renderer : model.GetAllBelow<MeshRenderer>(Search::All)) renderer->OwnMaterial().color = color;
-}
-
 }  // namespace
 
 void MoveToLayer(Node& node, int layer) {
@@ -194,6 +190,12 @@ void ShopBottleItemView::UpdateView() {
             modelObj = Templates::Instantiate(data->bottleKastel, {.parent = modelRoot.Get()});
             modelObj->SetLocalPosition({});
             MoveToLayer(*modelObj, kUiLayer);
+            modelMat.clear();
+            // The default bottle's colours are never changed.
+            if (bottleData.bottleType != EBottleType::BottleDefault) {
+                for (MeshRenderer* renderer : modelObj->GetAllBelow<MeshRenderer>(Search::All))
+                    modelMat.emplace_back(*renderer);
+            }
         }
         needsModel = false;
     }
@@ -207,8 +209,9 @@ void ShopBottleItemView::UpdateView() {
     }
     if (borderImage) borderImage->node().SetActive(record.CurrentBottle() == bottleData.bottleType);
     if (instaIconImage) instaIconImage->SetActive(!unlocked && bottleData.isInstagram);
-    if (modelObj && bottleData.bottleType != EBottleType::BottleDefault)
-        PaintModel(*modelObj, unlocked ? kWhite : Color::Hex(0x2A2F4A));
+    for (const Ref<MeshRenderer>& renderer : modelMat) {
+        if (renderer) renderer->OwnMaterial().color = unlocked ? kWhite : Color::Hex(0x2A2F4A);
+    }
 }
 
 void ShopBottleItemView::OnPointerClick(const ui::Pointer&) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "games/bottle_flip/data/bottles_settings.h"
 #include "games/bottle_flip/ui/windows.h"
@@ -44,6 +45,7 @@ public:
     Ref<Node> topPanelRectTr;
     Ref<ui::Text> diamondsValueText;
     Ref<SettingsPanel> settingsPanel;
+    Ref<Node> enoughMoneyIconRoot;  // not shown: gems buy nothing
     Ref<ui::Image> soundIcon;
     Sprite soundOnSprite;
     Sprite soundOffSprite;
@@ -89,6 +91,8 @@ private:
     bool hasBottle = false;
     bool needsModel = true;
     Ref<Node> modelObj;
+    /// The model's own material, which shows it lit or as a silhouette.
+    std::vector<Ref<MeshRenderer>> modelMat;
 };
 
 /// The bottle shop: two pages of tiles, the selected bottle standing on top.

@@ -197,8 +197,8 @@ void WorldControl::SetupRandomScene() {
     if (!randomLevels.empty()) {
         const int index = std::min(LevelIndex(), static_cast<int>(randomLevels.size()) - 1);
         for (const int room : randomLevels[static_cast<size_t>(index)].roomsIndexes) {
-            if (room >= 0 && room < static_cast<int>(randomRooms.size()))
-                chosen.push_back(randomRooms[static_cast<size_t>(room)]);
+            if (room >= 0 && room < static_cast<int>(randomRooms.kastels.size()))
+                chosen.push_back(randomRooms.kastels[static_cast<size_t>(room)]);
             else
                 Log::Warning(fmt::format("Random level {} names room {}, which the pool does not have", index, room));
         }

@@ -107,6 +107,11 @@ struct RandomLevelsData {
     static bool Save(const std::vector<RandomLevel>& levels, const std::string& file);
 };
 
+/// The pool of room templates that random levels are made of.
+struct RandomRooms {
+    std::vector<std::string> kastels;
+};
+
 /// Builds, rebuilds and clears the level: rooms end to start, an empty room at each end, the finish, the title.
 class WorldControl final : public Component {
 public:
@@ -115,7 +120,7 @@ public:
     static inline Ref<WorldControl> Instance;
 
     std::vector<std::string> roomsKastels;  // hand-made levels, by level number
-    std::vector<std::string> randomRooms;   // the pool of random levels
+    RandomRooms randomRooms;
     std::string emptyRoomKastel;
     std::string finishRoomKastel;
     std::string finishKastel;
@@ -127,6 +132,7 @@ public:
     Node* Title() const { return title.Get(); }
     SceneType CurrentSceneType() const { return currentSceneType; }
     int RandomLevelsCount() const { return static_cast<int>(randomLevels.size()); }
+    const std::vector<std::string>& RandomRoomsKastels() const { return randomRooms.kastels; }
     const std::vector<RandomLevel>& RandomLevels() const { return randomLevels; }
     void SetRandomLevels(std::vector<RandomLevel> levels) { randomLevels = std::move(levels); }
 
