@@ -439,11 +439,10 @@ void Block(Node& room, float length) {
     floor.SetLayer(kGroundLayer);
     const Vec3 floorSize{length, kFloorThickness, kFloorReach + kWallDistance};
     floor.Add<BoxCollider3D>(floorSize).SetMaterial({.friction = 0.6f});
+    // The floor runs on towards the camera beyond its collider, for the taller screens that see further down.
+    constexpr float kApron = 8;
     auto& floorRender = floor.Add<MeshRenderer>(
-        (Shape::Box(floorSize).Colored(kWhite) +
-         Shape::Box({length, 0.02f, 0.08f}).At({0, kFloorThickness / 2, 0}).Colored(Color::Hex(0xE4D8C6)))
-            .ToMesh(),
-        Lit(kWhite));
+        Shape::Box(floorSize + Vec3{0, 0, kApron}).At({0, 0, -kApron / 2}).Colored(kWhite).ToMesh(), Lit(kWhite));
     floorRender.castsShadow = false;
     Node& wall = block.AddChild("Wall", {length / 2, kWallHeight / 2 - 1, kWallDistance + 0.25f});
     auto& wallRender = wall.Add<MeshRenderer>(Shape::Box({length + 0.01f, kWallHeight, 0.5f}).ToMesh(), Lit(kWhite));

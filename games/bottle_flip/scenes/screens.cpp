@@ -70,18 +70,20 @@ void BuildMainMenu(Node& root) {
     play.OnClick("OnPlayClick", menu, &MainMenuUI::OnPlayClick);
     kit::Pin(play.node(), kit::Edge::Bottom);
 
-    // The settings panel slides out to the left from behind the settings button, over the play button.
+    // The settings panel slides out upwards from behind the settings button.
     Node& panel = ui::AddPanel(view, "SettingsPanel", At(780, 1600), {140, 140});
     kit::Pin(panel, kit::Edge::Bottom);
     auto& settingsPanel = panel.Add<SettingsPanel>();
-    ui::Image& background = kit::Plate(panel, "Background", {0, 0}, {45, 150}, kit::kInk, 75);
-    ui::FrameOf(background).SetPivot({1, 0.5f}).SetAnchoredPosition({80, 0});
+    Node& column = ui::AddPanel(panel, "Column", {0, 0}, {10, 10});
+    column.SetLocalEuler({0, 0, 90});  // the panel's width runs up the screen
+    ui::Image& background = kit::Plate(column, "Background", {0, 0}, {45, 150}, kit::kInk, 75);
+    ui::FrameOf(background).SetPivot({0, 0.5f}).SetAnchoredPosition({0, 0});
     settingsPanel.settingsBg = background.node();
     settingsPanel.panelWidth = 282;
-    ui::Button& sound = kit::IconButton(panel, Icon::SoundOn, {-125, 0}, kit::kSky, 110);
+    ui::Button& sound = kit::IconButton(panel, Icon::SoundOn, {0, 170}, kit::kSky, 110);
     sound.OnClick("OnSoundBtnClick", menu, &MainMenuUI::OnSoundBtnClick);
     settingsPanel.soundButtonTransform = sound.node();
-    ui::Button& vibro = kit::IconButton(panel, Icon::VibrationOn, {-260, 0}, kit::kSky, 110);
+    ui::Button& vibro = kit::IconButton(panel, Icon::VibrationOn, {0, 300}, kit::kSky, 110);
     vibro.OnClick("OnVibroBtnClick", menu, &MainMenuUI::OnVibroBtnClick);
     settingsPanel.vibroButtonTransform = vibro.node();
     menu.settingsPanel = settingsPanel;
