@@ -23,8 +23,8 @@ private:
     void Start() override;
 };
 
-/// A dark pill behind a number that floats over the field: shown with the number and as wide as it.
-class NumberBacking : public Component {
+/// A dark pill behind a text that lies over the field: shown with the text and as wide as it.
+class TextBacking : public Component {
 public:
     Ref<ui::Text> text;
     Ref<ui::Image> image;

@@ -93,14 +93,15 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(gear.node(), kit::Edge::Top);
 }
 
-/// A pill behind a number, shown only while the number is.
-Node& Backed(ui::Text& number, float height) {
-    Node& frame = number.node();
+/// A pill behind a text, shown only while the text is.
+Node& Backed(ui::Text& text, float height, float padding) {
+    Node& frame = text.node();
     ui::Image& pill = ui::AddImage(*frame.Parent(), frame.Name() + "Backing", Sprite::RoundedRect(height / 2),
                                    frame.Get<ui::Frame>()->AnchoredPosition(), {height, height}, kBacking);
     pill.node().SetSiblingIndex(frame.SiblingIndex());
-    auto& backing = frame.Add<NumberBacking>();
-    backing.text = number;
+    auto& backing = frame.Add<TextBacking>();
+    backing.text = text;
+    backing.padding = padding;
     backing.image = pill;
     return pill.node();
 }
@@ -109,7 +110,7 @@ void BuildPlay(Node& play) {
     auto& score = play.Add<ScoreCounter>();
     score.textComponent = Number(play, FromBottom(540, 1780), kit::kTitleSize);
     score.hideZeroScore = true;
-    kit::Pin(Backed(*score.textComponent, 150), kit::Edge::Top);
+    kit::Pin(Backed(*score.textComponent, 150, 70), kit::Edge::Top);
     kit::Pin(score.textComponent->node(), kit::Edge::Top);
 }
 
@@ -127,9 +128,9 @@ void BuildGameOver(Node& over) {
     Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
     best.Add<BestScoreCounter>().textComponent = Number(best, {90, 0}, kit::kHeadingSize);
     kit::Pin(best, kCard);
-    kit::Pin(ui::AddImage(over, "PromptBacking", Sprite::RoundedRect(60), FromBottom(540, 420), {720, 120}, kBacking)
-                 .node());
-    kit::Pin(Localised(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)), "restart").node());
+    ui::Text& prompt = Localised(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)), "restart");
+    kit::Pin(Backed(prompt, 120, 110));
+    kit::Pin(prompt.node());
 }
 
 void BuildContinue(Node& offer) {
@@ -172,7 +173,7 @@ Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
 
 }  // namespace
 
-void NumberBacking::LateUpdate() {
+void TextBacking::LateUpdate() {
     if (!text || !image) return;
     const bool shown = text->Enabled() && !text->Value().empty();
     image->SetEnabled(shown);
