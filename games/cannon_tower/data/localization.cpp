@@ -51,6 +51,7 @@ std::string GetSystemLanguage::FileFor(std::string_view language) {
     if (starts("ru")) return "Localization_Russian";
     if (starts("es")) return "Localization_Spanish";
     if (starts("zh")) {
+        // Only a script or a region tells the two apart; Chinese without either reads English.
         if (language.find("Hans") != std::string_view::npos || language.find("CN") != std::string_view::npos) {
             return "Localization_ChineseSimplified";
         }
@@ -63,7 +64,7 @@ std::string GetSystemLanguage::FileFor(std::string_view language) {
 
 void GetSystemLanguage::GetLanguage() {
     if (FireBallLocalizationManager::instance) {
-        FireBallLocalizationManager::instance->LoadLocalizedText(FileFor(Device::Language()));
+        FireBallLocalizationManager::instance->LoadLocalizedText(FileFor(Device::Locale()));
     }
 }
 

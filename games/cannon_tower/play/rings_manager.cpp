@@ -1,7 +1,5 @@
 #include "games/cannon_tower/play/rings_manager.h"
 
-#include <random>
-
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/physics3d/physics3d.h"
@@ -79,6 +77,8 @@ void RingElement::RingScaleAnimation() {
 
 void RingsManager::Start() {
     if (!instance) instance = this;
+    // Apart from the level's own generator, so that a barrel comes and goes between attempts at one level.
+    barrelDice.Seed(Random::Shared().Next());
 }
 
 Node& RingsManager::MakeBorderPart(Node& parent, std::string name) const {
@@ -159,11 +159,7 @@ void RingsManager::GenerateRings() {
     if (!pattern) return;
 
     bool barrelLeft = false;
-    if (Flags().isV17_TNT && prefs::CurrentLevel() >= 11) {
-        // Apart from the level's own generator, so the layout of a level never depends on it.
-        static std::mt19937 clockSeeded{std::random_device{}()};
-        barrelLeft = std::uniform_int_distribution<int>(0, 1)(clockSeeded) == 0;
-    }
+    if (Flags().isV17_TNT && prefs::CurrentLevel() >= 11) barrelLeft = barrelDice.Range(0, 3) == 0;
     if (Flags().isV112_ReduceObstacle) {
         for (Parts& ring : pattern->RingList) ReduceObstacles(ring.partArray);
     }

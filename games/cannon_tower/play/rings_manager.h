@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "games/cannon_tower/play/rotate_ring.h"
 
@@ -76,6 +77,8 @@ private:
     void Start() override;
     std::vector<RingElement*> Rings() const;
     void BuildTriggers(Node& segment, int length, float r0, bool& barrelLeft);
+
+    Random barrelDice{0};
 };
 
 }  // namespace cannon_tower

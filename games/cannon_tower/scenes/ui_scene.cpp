@@ -27,9 +27,9 @@ ui::Text& Localize(ui::Text& text, std::string key) {
 void BuildHud(Node& canvas, BallsManager& balls) {
     Node& screen = ui::AddPanel(canvas, "HUD");
     auto& hud = screen.Add<HUD_Manager>();
-    hud.LevelNumberText = kit::Outlined(screen, "LEVEL 1", At(540, 110), kit::kHeadingSize);
+    hud.LevelNumberText = kit::Outlined(screen, "LEVEL 1", At(540, 175), kit::kHeadingSize);
     kit::Pin(*hud.LevelNumberText, kit::Edge::Top);
-    Node& dots = ui::AddPanel(screen, "Dots", At(540, 190), {400, 40});
+    Node& dots = ui::AddPanel(screen, "Dots", At(540, 250), {400, 40});
     kit::Pin(dots, kit::Edge::Top);
     for (int i = 0; i < 5; ++i) {
         Node& dot = ui::AddPanel(dots, "Dot", {0, 0}, {46, 46});
@@ -38,7 +38,7 @@ void BuildHud(Node& canvas, BallsManager& balls) {
         ui::Paint(ui::AddPanel(dot, "Face", {0, 0}, {34, 34}), Sprite::Circle(), kit::kSky);
         hud.DotsList.push_back(dot);
     }
-    hud.scoreText = kit::Outlined(screen, "0", At(540, 280), 96);
+    hud.scoreText = kit::Outlined(screen, "0", At(540, 335), 96);
     kit::Pin(*hud.scoreText, kit::Edge::Top);
     hud.gemText = &kit::Counter(screen, kit::Prize::Gem, "0", At(275, 90), 200);
     kit::Pin(*hud.gemText, kit::Edge::Top);
@@ -82,7 +82,7 @@ void BuildMenu(Node& canvas) {
     ui::FrameOf(area).Stretch();
     area.onDown.Subscribe(menu, [&menu](const ui::Pointer&) { menu.PlayBtn(); });
     menu.PlayBtnObj = area.node();
-    kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1060));
+    Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1060)), "TAPTOPLAY");
 
     shell::AddBackButton(menuCanvas);
 
@@ -219,7 +219,7 @@ void BuildSelection(Node& canvas) {
     Node& ui = ui::AddPanel(root, "UiRoot");
     kit::Backdrop(ui, Color::Hex(0x8FD3F5), Color::Hex(0xE9F7FF));
     screen.UiRootObj = ui;
-    kit::Pin(kit::Title(ui, "CHARACTERS", At(540, 390)), kit::Edge::Top);
+    kit::Pin(Localize(kit::Title(ui, "CHARACTERS", At(540, 390)), "CHARACTERS"), kit::Edge::Top);
     screen.TotalGemText = &kit::Counter(ui, kit::Prize::Gem, "0", At(540, 520), 260);
     kit::Pin(*screen.TotalGemText, kit::Edge::Top);
     auto& carousel = ui::Add<ui::Carousel>(ui, "Carousel", {0, 80}, {1080, 700});
@@ -283,7 +283,7 @@ void BuildSelection(Node& canvas) {
 void BuildSkinViewer(Node& canvas) {
     Node& root = ui::AddPanel(canvas, "SkinScreen");
     auto& viewer = root.Add<SkinScreen>();
-    kit::Pin(kit::Outlined(root, "TOWERS", At(540, 250), kit::kTitleSize), kit::Edge::Top);
+    kit::Pin(Localize(kit::Outlined(root, "TOWERS", At(540, 250), kit::kTitleSize), "TOWERS"), kit::Edge::Top);
     auto& left = kit::IconButton(root, kit::Icon::ArrowLeft, At(160, 1400), kit::kPaper, 160);
     left.OnClick("SkinLeft", viewer, &SkinScreen::LeftBtn);
     auto& right = kit::IconButton(root, kit::Icon::ArrowRight, At(920, 1400), kit::kPaper, 160);
@@ -293,6 +293,7 @@ void BuildSkinViewer(Node& canvas) {
     viewer.LeftBtnObj = left.node();
     viewer.RightBtnObj = right.node();
     auto& back = kit::PrimaryButton(root, "BACK", At(540, 1620), {420, 150});
+    Localize(kit::CaptionOf(back), "BACK");
     back.OnClick("SkinBack", viewer, &SkinScreen::BackBtn);
     kit::Pin(back, kit::Edge::Bottom);
 }
