@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 Random& Random::Shared() {
     static Random source(1);
     return source;
@@ -26,6 +28,13 @@ int Random::Range(int min, int max) {
     const int64_t span = int64_t{max} - min;
     const auto offset = static_cast<int64_t>(Next() * static_cast<uint64_t>(std::abs(span)) >> 32);
     return static_cast<int>(span < 0 ? min - offset : min + offset);
+}
+
+float Random::Range(float min, float max) {
+    const float share = Value();
+    // Rounding can carry min + (max - min) * share past max, which a rule such as "below the rim" would trip on.
+    if (share == 1) return max;
+    return std::clamp(LerpUnclamped(min, max, share), std::min(min, max), std::max(min, max));
 }
 
 float Random::Value() {

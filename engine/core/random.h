@@ -19,8 +19,8 @@ public:
     uint32_t Next();
     /// Excludes `max`; an empty range gives `min`.
     int Range(int min, int max);
-    /// Includes both ends.
-    float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
+    /// Includes both ends, and never strays past either.
+    float Range(float min, float max);
     /// 0..1, both included.
     float Value();
     Vec2 InUnitCircle();
