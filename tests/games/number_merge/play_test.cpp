@@ -132,11 +132,12 @@ TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
     struct Case {
         const char* name;
         float delay;  // after the move's start
-        bool isBreak;
+        enum { Appearance, Merge, Break } move;
         int stars;  // a break is paid when its tile has gone
     };
-    for (const Case& c : {Case{"glide", 0.05f, false, 60}, Case{"drop", 0.4f, false, 60}, Case{"break", 0.1f, true, 60},
-                          Case{"break's refill", 0.4f, true, 10}}) {
+    for (const Case& c : {Case{"appearance", 0, Case::Appearance, 60}, Case{"glide", 0.05f, Case::Merge, 60},
+                          Case{"drop", 0.4f, Case::Merge, 60}, Case{"break", 0.1f, Case::Break, 60},
+                          Case{"break's refill", 0.4f, Case::Break, 10}}) {
         SCOPED_TRACE(c.name);
         Components::ResetForTests();
         TestApp app;
@@ -144,10 +145,16 @@ TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
         StoreRecord(app, R"({"star":60})");
         app.Enter("PlayMerger13");
         WaitForBoard(app);
-        if (c.isBreak) {
+        if (c.move == Case::Appearance) {
+            // A board of pooled tiles, built by a first restart, is still growing when the next one comes.
+            app.Tap("Pause");
+            app.Tap("RestartAtPause");
+            app.CloseAnyAd();
+            ASSERT_TRUE(Node::FindComponent<Kvesta::SpawnController>()->IsAppearing());
+        } else if (c.move == Case::Break) {
             app.Tap("BreakOne");
             TapCell(app, 4, 4);
-        } else {
+        } else if (c.move == Case::Merge) {
             TapCell(app, 1, 2);
         }
         app.Wait(c.delay);
