@@ -222,8 +222,8 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
     ui::Text& reward =
         kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(860, kCounters), 240, kit::kMint), kit::Edge::Top);
     panel.Add<RewardLabel>().text = reward;
-    kit::Pin(kit::WithIcon(kit::QuietButton(panel, "HOME", kit::At(190, 1640), {320, 150}), kit::Icon::Home)
-                 .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }),
+    kit::Pin(shell::BindBackMM(
+                 kit::WithIcon(kit::QuietButton(panel, "HOME", kit::At(190, 1640), {320, 150}), kit::Icon::Home)),
              kit::Edge::Middle);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1640), {340, 150});
     art.m_ButtonRestartGameOver =
@@ -259,9 +259,7 @@ void BuildOldGameOver(Node& canvas, ArtOldController& art, Node*& boardUI) {
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1470));
     art.m_ButtonRestartAtGameOver =
         kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtOldGameOver"), kit::Edge::Middle).node();
-    kit::Pin(kit::QuietButton(panel, "HOME", kit::At(540, 1640), {420, 140})
-                 .OnClick("BackMM", [] { Node::Create("WayBack").Add<shell::MainAll>().BackMM(); }),
-             kit::Edge::Middle);
+    kit::Pin(shell::BindBackMM(kit::QuietButton(panel, "HOME", kit::At(540, 1640), {420, 140})), kit::Edge::Middle);
     art.m_GameOver = panel;
     Node& boardLabel = ui::AddPanel(canvas, "OldBoardUI");
     ui::FrameOf(boardLabel).Stretch();
