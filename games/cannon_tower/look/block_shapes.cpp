@@ -16,7 +16,7 @@ constexpr float kBevel = 0.06f;
 using Outline = std::vector<Vec2>;
 
 /// A closed outline from a radius for each angle, counter-clockwise.
-Outline Polar(const std::function<float(float)>& radius, int steps = 72) {
+Outline Polar(const std::function<float(float)>& radius, int steps = 56) {
     Outline points;
     for (int i = 0; i < steps; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(steps);
@@ -125,7 +125,7 @@ Shape Make(int shape) {
             }));
         case 19: return Slab(Polar([](float a) { return 0.85f + 0.15f * std::abs(std::sin(3 * a)); }));  // Cloud
         case 20:                                                                                         // Gear
-            return Slab(Polar([](float a) { return std::cos(10 * a) > 0 ? 1.0f : 0.8f; }, 120), 0.03f);
+            return Slab(Polar([](float a) { return std::cos(10 * a) > 0 ? 1.0f : 0.8f; }, 80), 0.03f);
         case 21: return Slab(Heart());
         case 22:  // Plus
             return Slab(Scaled({{0.35f, -1},
@@ -178,25 +178,25 @@ Shape Make(int shape) {
                                                 1),
                                          0.2f));
         case 29: return Slab(Building({{1, -1}, {1, -0.2f}, {0.6f, -0.2f}, {0.6f, 0.5f}, {0.25f, 0.8f}, {0, 1}}));
-        case 30: return Slab(Polar([](float a) { return 0.82f + 0.18f * std::cos(8 * a); }, 96));          // Cutter_1
-        case 31: return Slab(Polar([](float a) { return 0.8f + 0.2f * std::abs(std::cos(6 * a)); }, 96));  // Cutter_2
-        case 32: return Slab(Polar([](float a) { return 0.5f + 0.5f * std::abs(std::cos(2 * a)); }, 96));  // Leaf
+        case 30: return Slab(Polar([](float a) { return 0.82f + 0.18f * std::cos(8 * a); }, 64));          // Cutter_1
+        case 31: return Slab(Polar([](float a) { return 0.8f + 0.2f * std::abs(std::cos(6 * a)); }, 64));  // Cutter_2
+        case 32: return Slab(Polar([](float a) { return 0.5f + 0.5f * std::abs(std::cos(2 * a)); }, 64));  // Leaf
         case 33:  // CurveSquare
             return Slab(Polar([](float a) {
                 const float c = std::abs(std::cos(a));
                 const float s = std::abs(std::sin(a));
                 return std::pow(std::pow(c, 4.0f) + std::pow(s, 4.0f), -0.25f) * 0.85f;
             }));
-        case 34: return Slab(outline::Star(6, kRadius, kRadius * 0.7f));                             // Cutter3
-        case 35: return Slab(Polar([](float a) { return 0.95f + 0.05f * std::cos(24 * a); }, 144));  // Dollar
-        case 36:                                                                                     // Fan
+        case 34: return Slab(outline::Star(6, kRadius, kRadius * 0.7f));                            // Cutter3
+        case 35: return Slab(Polar([](float a) { return 0.95f + 0.05f * std::cos(24 * a); }, 96));  // Dollar
+        case 36:                                                                                    // Fan
             return Slab(
-                Polar([](float a) { return 0.45f + 0.55f * std::pow(std::abs(std::sin(1.5f * a)), 0.6f); }, 96));
+                Polar([](float a) { return 0.45f + 0.55f * std::pow(std::abs(std::sin(1.5f * a)), 0.6f); }, 64));
         case 37: return Slab(Building({{0.6f, -1}, {0.6f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.6f}, {0, 1}}));
         case 38: return Slab(Polar([](float a) { return 0.88f + 0.12f * std::cos(5 * a); }));  // Round_Shape_1
         case 39: return Slab(outline::Star(5, kRadius, kRadius * 0.5f));                       // star
         case 40: return Slab(Leaf(0.55f));                                                     // LeafSingle
-        case 41: return Slab(Polar([](float a) { return 0.4f + 0.6f * std::abs(std::cos(4 * a)); }, 128));  // Leaf8
+        case 41: return Slab(Polar([](float a) { return 0.4f + 0.6f * std::abs(std::cos(4 * a)); }, 80));  // Leaf8
         case 42: return Slab(Fish());
         case 43: return PolygonRing(40, 0.3f);  // CenterRound
         default: return Prism(40);
