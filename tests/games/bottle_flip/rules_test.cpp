@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_groups.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
@@ -469,6 +470,30 @@ TEST(BottleFlipFlow, ARevivePicksTheSavePointBehindTheBottleOrElseASpawnPoint) {
         EXPECT_NEAR(WorldControl::Instance->LastCheckpoint().x, expected.x, 1e-3f) << test.where;
         EXPECT_NEAR(Bottle().node().Position().x, expected.x, 1e-3f) << test.where;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BottleFlipProps, TheLoudspeakerRestsTenSecondsBetweenTunes) {
+    TestApp app;
+    EnterOn(app, "{\"CurrentLevel\":0}");
+    auto tunes = [] {
+        return std::ranges::count_if(Audio::Started(),
+                                     [](const std::string& name) { return name.starts_with("tune_"); });
+    };
+    Manager().PlayLoudspeaker();
+    app.RunFrames(1);
+    Manager().PlayLoudspeaker();
+    app.Wait(9.5f);
+    Manager().PlayLoudspeaker();
+    app.RunFrames(1);
+    EXPECT_EQ(tunes(), 1);
+    app.Wait(0.6f);
+    Manager().PlayLoudspeaker();
+    app.RunFrames(1);
+    EXPECT_EQ(tunes(), 2);
 }
 
 }  // namespace
