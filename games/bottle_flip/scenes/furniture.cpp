@@ -232,14 +232,17 @@ MeshPtr FlagMesh() {
 }
 
 MeshPtr FinishBannerMesh() {
-    // Two posts and a chequered band across the top, standing on the piece's top.
-    Shape shape = Shape::Cylinder(0.07f, 3.2f, 0, 8).At({-0.05f, 1.6f, -0.7f}).Colored(kWhiteGoods) +
-                  Shape::Cylinder(0.07f, 3.2f, 0, 8).At({-0.05f, 1.6f, 0.9f}).Colored(kWhiteGoods);
-    for (int column = 0; column < 8; ++column) {
-        for (int row = 0; row < 2; ++row) {
+    // A tall pole behind the line with a chequered flag that faces the room.
+    constexpr float kPoleHeight = 3.4f;
+    constexpr float kSquare = 0.22f;
+    Shape shape = Shape::Cylinder(0.06f, kPoleHeight, 0, 8).At({0, kPoleHeight / 2, 0.6f}).Colored(kWhiteGoods) +
+                  Shape::Sphere(0.11f, 10).At({0, kPoleHeight + 0.05f, 0.6f}).Colored(kBrass) +
+                  Shape::Cylinder(0.25f, 0.06f, 0.02f, 12).At({0, 0.03f, 0.6f}).Colored(kCharcoal);
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 4; ++row) {
             const bool dark = (column + row) % 2 == 0;
-            shape += Shape::Box({0.06f, 0.2f, 0.2f})
-                         .At({-0.05f, 2.9f + row * 0.2f, -0.6f + column * 0.2f})
+            shape += Shape::Box({kSquare, kSquare, 0.04f})
+                         .At({0.06f + kSquare / 2 + column * kSquare, kPoleHeight - 0.15f - row * kSquare, 0.6f})
                          .Colored(dark ? kCharcoal : kWhiteGoods);
         }
     }
