@@ -73,6 +73,25 @@ TEST(Drawing, AHintTakenDuringTheFlowIsNoWall) {
     EXPECT_FALSE(app.Store().HasKey("Level_2_SucceedNum"));
 }
 
+// Nor does it shove a glass that it crosses: the glass, set across the hint's middle, falls straight down through it.
+TEST(Drawing, AHintTakenDuringTheFlowShovesNoGlass) {
+    TestApp app;
+    StartOn(app, 2);
+    DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
+    app.Wait(0.2f);
+    app.Tap("BtnPrompt");
+    const std::vector<Vec2> hint = HintOfThisLevel();
+    const Vec2 middle = (hint.front() + hint.back()) / 2.0f;
+    Node& glass = app.Find<ObsCup>().node();
+    glass.SetPosition({middle.x, middle.y - 0.4f, 0});  // its walls and floor straddle the line
+    glass.SetEuler({});
+    app.RunFrames(1);
+    app.Wait(0.3f);
+    EXPECT_NEAR(glass.Position().x, middle.x, 0.01f);
+    EXPECT_LT(glass.Position().y, middle.y - 0.6f) << "it falls as if nothing were there";
+    EXPECT_NEAR(glass.LocalEuler().z, 0, 0.5f);
+}
+
 // A cancelled touch ends its stroke: the next one starts afresh instead of joining it through the block between.
 TEST(Drawing, ACancelledTouchEndsItsStroke) {
     TestApp app;
