@@ -1,5 +1,7 @@
 #include "tests/engine/ui/stage.h"
 
+#include "engine/ui/pointer.h"
+
 namespace {
 
 class Pointers : public Stage {
@@ -161,6 +163,30 @@ TEST_F(Pointers, ACopiedButtonCallsTheCopiedOwnerAndFingersAreApart) {
     EXPECT_EQ(copy.Need<Tally>().total, 5);
     Release(0);
     EXPECT_EQ(panel.Need<Tally>().total, 5);
+}
+
+/// Writes down what the raw input says in each update.
+struct RawReader : Component {
+    std::vector<std::string> read;
+
+    void Update() override {
+        if (Input::PointerDown()) read.push_back(ui::IsPointerOverUi() ? "down over the UI" : "down");
+        for (const Touch& touch : Input::Touches()) {
+            if (touch.phase == TouchPhase::Began) read.emplace_back("began");
+            if (touch.phase == TouchPhase::Ended) read.emplace_back("ended");
+        }
+        if (Input::PointerUp()) read.emplace_back("up");
+    }
+};
+
+TEST_F(Pointers, TheRawInputSeesEveryPressAndKnowsInItsFirstFrameWhetherItIsOverTheUi) {
+    AddButton(canvas, "Start", {0, 0}, {200, 200});
+    RawReader& reader = Node::Create("Reader").Add<RawReader>();
+    Tap({0, 0});
+    Tap({0, 600});
+    EXPECT_EQ(TakeLog(), "Start ");
+    EXPECT_THAT(reader.read,
+                testing::ElementsAre("down over the UI", "began", "ended", "up", "down", "began", "ended", "up"));
 }
 
 }  // namespace
