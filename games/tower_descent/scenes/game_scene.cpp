@@ -117,11 +117,13 @@ ParticleSystem& Flames(Node& ball) {
 }
 
 ParticleSystem& FireBurst(Node& ball) {
+    // It flares round the ball as it drives on; left behind in the tower, it would hang in the air above it.
     return ball.AddChild("FireStart", kBallCentre)
         .Add<ParticleSystem>(ParticleEffect{
             .burst = 36,
             .duration = 0.2f,
             .autoPlay = false,
+            .local = true,
             .emitter = Emitter::Sphere(0.1f),
             .life = {0.3f, 0.55f},
             .speed = {2, 4},

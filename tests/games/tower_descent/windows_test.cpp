@@ -155,6 +155,30 @@ TEST(Windows, ASlowDeviceLosesItsSmoothEdgesOnceAndOnlyOnItsFirstVisit) {
     EXPECT_EQ(Graphics::Multisampling(), 4) << "the test runs once in the app's life";
 }
 
+TEST(Windows, ASampleTakenInAPausedFrameCountsForNothing) {
+    struct Case {
+        float scale;
+        bool lowered;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}}) {
+        QualitySwitcher::qualityLevel = 1;
+        TestApp app;
+        app.Enter("PlayBallDown");
+        auto* switcher = Node::FindComponent<QualitySwitcher>();
+        ASSERT_NE(switcher, nullptr);
+        // Any real frame is slow against this, and one slow sample is enough.
+        switcher->m_minFPS = 100000;
+        switcher->m_numMinimals = 1;
+        Time::SetScale(c.scale);
+        app.Wait(0.1f);
+        switcher->proc();
+        Time::SetScale(1);
+        EXPECT_EQ(QualitySwitcher::qualityLevel, c.lowered ? 0 : 1) << "time scale " << c.scale;
+        EXPECT_EQ(Graphics::Multisampling(), c.lowered ? 1 : 4);
+        QualitySwitcher::qualityLevel = 1;
+    }
+}
+
 TEST(Windows, TallScreensWidenTheView) {
     struct Case {
         Vec2i size;
