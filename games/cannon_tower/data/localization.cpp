@@ -27,11 +27,15 @@ void FireBallLocalizationManager::LoadLocalizedText(std::string_view fileName) {
         return;
     }
     for (const auto& item : json["items"]) {
-        if (!item.is_object()) continue;
-        const std::string key = item.value("key", std::string());
+        const auto key = item.is_object() ? item.find("key") : item.end();
+        const auto value = item.is_object() ? item.find("value") : item.end();
+        if (key == item.end() || value == item.end() || !key->is_string() || !value->is_string()) {
+            Log::Error(path + " has an entry that is not a key and a text");
+            return;
+        }
         // A repeated key ends the load; what came before it stays.
-        if (localizedText.contains(key)) return;
-        localizedText.emplace(key, item.value("value", std::string()));
+        if (localizedText.contains(key->get<std::string>())) return;
+        localizedText.emplace(key->get<std::string>(), value->get<std::string>());
     }
     isReady = true;
 }

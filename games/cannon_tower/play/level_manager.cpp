@@ -160,38 +160,60 @@ int LevelManager::CurrentRewardHits() const {
 }
 
 bool LevelManager::LoadPresets(Node& holder, LevelManager& manager, std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("cannon_tower/patterns: not a JSON object");
-        return false;
-    }
-    const std::pair<const char*, std::vector<Ref<PresetPattern>>*> tiers[] = {{"easy", &manager.EasyPatterns},
-                                                                              {"medium", &manager.MediumPatterns},
-                                                                              {"hard", &manager.HardPatterns},
-                                                                              {"expert", &manager.ExpertPatterns}};
-    for (auto [name, list] : tiers) {
-        const auto found = json.find(name);
-        if (found == json.end() || !found->is_array()) continue;
-        for (const auto& entry : *found) {
-            auto& preset = holder.AddChild(entry.value("name", std::string(name))).Add<PresetPattern>();
-            for (const auto& ring : entry.value("rings", nlohmann::json::array())) {
-                Parts parts;
-                const std::string marks = ring.value("parts", std::string());
-                for (size_t k = 0; k < parts.partArray.size() && k < marks.size(); ++k) {
-                    parts.partArray[k] = marks[k] == '1' ? 1 : 0;
-                }
-                parts.rotationDuration = ring.value("duration", 500);
-                preset.RingList.push_back(parts);
-            }
-            list->push_back(preset);
+    try {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            Log::Error("cannon_tower/patterns: not a JSON object");
+            return false;
         }
-    }
-    if (manager.EasyPatterns.size() < 10 || manager.MediumPatterns.empty() || manager.HardPatterns.empty() ||
-        manager.ExpertPatterns.empty()) {
-        Log::Error("cannon_tower/patterns: needs ten easy patterns and one of each other tier");
+        const std::pair<const char*, std::vector<Ref<PresetPattern>>*> tiers[] = {{"easy", &manager.EasyPatterns},
+                                                                                  {"medium", &manager.MediumPatterns},
+                                                                                  {"hard", &manager.HardPatterns},
+                                                                                  {"expert", &manager.ExpertPatterns}};
+        for (auto [name, list] : tiers) {
+            const auto found = json.find(name);
+            if (found == json.end() || !found->is_array()) continue;
+            for (const auto& entry : *found) {
+                if (!entry.is_object()) continue;
+                auto& preset = holder.AddChild(entry.value("name", std::string(name))).Add<PresetPattern>();
+                const auto rings = entry.value("rings", nlohmann::json::array());
+                for (const auto& ring : rings.is_array() ? rings : nlohmann::json::array()) {
+                    if (!ring.is_object()) continue;
+                    Parts parts;
+                    const std::string marks = ring.value("parts", std::string());
+                    for (size_t k = 0; k < parts.partArray.size() && k < marks.size(); ++k) {
+                        parts.partArray[k] = marks[k] == '1' ? 1 : 0;
+                    }
+                    parts.rotationDuration = ring.value("duration", 500);
+                    preset.RingList.push_back(parts);
+                }
+                list->push_back(preset);
+            }
+        }
+        const bool complete = manager.EasyPatterns.size() >= 10 && !manager.MediumPatterns.empty() &&
+                              !manager.HardPatterns.empty() && !manager.ExpertPatterns.empty();
+        if (!complete) Log::Error("cannon_tower/patterns: needs ten easy patterns and one of each other tier");
+        return complete;
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error(std::string("cannon_tower/patterns: ") + error.what());
         return false;
     }
-    return true;
+}
+
+void LevelManager::FillMissingPresets(Node& holder, LevelManager& manager) {
+    // One plain ring with a single barrier keeps every tier playable.
+    const auto plain = [&holder] {
+        auto& preset = holder.AddChild("Plain").Add<PresetPattern>();
+        Parts ring;
+        for (int k = 0; k < 6; ++k) ring.partArray[k] = 1;
+        ring.rotationDuration = 500;
+        preset.RingList.push_back(ring);
+        return Ref<PresetPattern>(preset);
+    };
+    while (manager.EasyPatterns.size() < 10) manager.EasyPatterns.push_back(plain());
+    for (auto* tier : {&manager.MediumPatterns, &manager.HardPatterns, &manager.ExpertPatterns}) {
+        if (tier->empty()) tier->push_back(plain());
+    }
 }
 
 }  // namespace cannon_tower

@@ -54,6 +54,8 @@ public:
 
     /// Reads the authored presets below `holder` from a data file; a damaged one is logged and gives none.
     static bool LoadPresets(Node& holder, LevelManager& manager, std::string_view text);
+    /// Puts a plain pattern into every tier that has too few.
+    static void FillMissingPresets(Node& holder, LevelManager& manager);
 
 private:
     void Start() override;

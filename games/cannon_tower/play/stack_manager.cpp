@@ -74,39 +74,44 @@ void StackManager::Start() {
 }
 
 bool StackManager::LoadPresets(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("towers") || !json["towers"].is_array()) {
-        Log::Error("cannon_tower/towers: not a list of towers");
+    try {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object() || !json.contains("towers") || !json["towers"].is_array()) {
+            Log::Error("cannon_tower/towers: not a list of towers");
+            return false;
+        }
+        std::vector<StackTower> all;
+        for (const auto& entry : json["towers"]) {
+            StackTower tower;
+            tower.StackType =
+                static_cast<StackTower::StackElementType>(std::clamp(entry.value("shape", 0), 0, kBlockShapeCount - 1));
+            tower.AngleY = entry.value("twist", 0.0f);
+            for (const auto& scale : entry.value("scales", nlohmann::json::array())) {
+                if (scale.is_array() && scale.size() == 3) {
+                    tower.ScaleArray.push_back({scale[0].get<float>(), scale[1].get<float>(), scale[2].get<float>()});
+                }
+            }
+            all.push_back(tower);
+        }
+        const auto set = [&](const char* name) {
+            std::vector<StackTower> towers;
+            for (const auto& index : json["sets"].value(name, nlohmann::json::array())) {
+                const int i = index.get<int>();
+                if (i >= 0 && i < std::ssize(all)) towers.push_back(all[i]);
+            }
+            return towers;
+        };
+        if (!json.contains("sets")) return false;
+        StackTowerArrayV15AB = set("3d");
+        StackTowerFruitsArrayV17AB = set("fruit");
+        StackTowerOtherArrayV17AB = set("other");
+        StackTowerSharpArrayV17AB = set("sharp");
+        StackTowerArray = StackTowerArrayV15AB;
+        return true;
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error(std::string("cannon_tower/towers: ") + error.what());
         return false;
     }
-    std::vector<StackTower> all;
-    for (const auto& entry : json["towers"]) {
-        StackTower tower;
-        tower.StackType =
-            static_cast<StackTower::StackElementType>(std::clamp(entry.value("shape", 0), 0, kBlockShapeCount - 1));
-        tower.AngleY = entry.value("twist", 0.0f);
-        for (const auto& scale : entry.value("scales", nlohmann::json::array())) {
-            if (scale.is_array() && scale.size() == 3) {
-                tower.ScaleArray.push_back({scale[0].get<float>(), scale[1].get<float>(), scale[2].get<float>()});
-            }
-        }
-        all.push_back(tower);
-    }
-    const auto set = [&](const char* name) {
-        std::vector<StackTower> towers;
-        for (const auto& index : json["sets"].value(name, nlohmann::json::array())) {
-            const int i = index.get<int>();
-            if (i >= 0 && i < std::ssize(all)) towers.push_back(all[i]);
-        }
-        return towers;
-    };
-    if (!json.contains("sets")) return false;
-    StackTowerArrayV15AB = set("3d");
-    StackTowerFruitsArrayV17AB = set("fruit");
-    StackTowerOtherArrayV17AB = set("other");
-    StackTowerSharpArrayV17AB = set("sharp");
-    StackTowerArray = StackTowerArrayV15AB;
-    return true;
 }
 
 void StackManager::AssignCurrentTower(int _index, int _number) {

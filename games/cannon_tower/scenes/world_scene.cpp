@@ -479,10 +479,10 @@ void BuildWorld(const SceneMaterials& materials) {
     Node& levelRoot = Node::Create("LevelManager");
     auto& levels = levelRoot.Add<LevelManager>();
     Node& presets = levelRoot.AddChild("Presets");
-    if (auto text = Resources::Read("cannon_tower/patterns.json")) {
-        LevelManager::LoadPresets(presets, levels, *text);
-    } else {
-        Log::Error("cannon_tower/patterns.json is missing");
+    const auto patterns = Resources::Read("cannon_tower/patterns.json");
+    if (!patterns) Log::Error("cannon_tower/patterns.json is missing");
+    if (!patterns || !LevelManager::LoadPresets(presets, levels, *patterns)) {
+        LevelManager::FillMissingPresets(presets, levels);
     }
 
     Node& bases = Node::Create("BaseManager");

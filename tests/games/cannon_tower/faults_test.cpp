@@ -1,3 +1,4 @@
+#include "engine/core/resources.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/cannon_tower.h"
 #include "games/cannon_tower/play/ball_element.h"
@@ -128,6 +129,20 @@ TEST_F(InGame, TheMapKeepsToItsWorldsAndStartsAfreshEachTime) {
     app.Wait(1);
     EXPECT_FALSE(map.currentMap);
     EXPECT_FALSE(map.prevTouchBG);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamagedData, ABrokenPatternFileStillGivesAPlayableLevel) {
+    TestApp app;
+    app.GoToMenu();
+    Resources::StandIn("cannon_tower/patterns.json", R"({"easy": [{"name": 1, "rings": "none"}], "hard": 7})");
+    app.Enter("PlayFireBall");
+    ASSERT_EQ(LevelManager::instance->EasyPatterns.size(), 10u);
+    app.AutoplayUntil(
+        "the first level to be cleared", [] { return Saved().GetInt("CurrentLevel", 1) >= 2; }, 240);
 }
 
 }  // namespace
