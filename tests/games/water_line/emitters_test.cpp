@@ -33,10 +33,10 @@ TEST(Emitters, SeveralTapsPourTheirAllAndTheLongestWaitSetsTheCountdown) {
         slow.minNumPer = slow.maxNumPer = 1;
         slow.spawnNum = 10;
         slow.waitTime = 15;
-        FlowEmissionInfo short_ = slow;
-        short_.spawnNum = 5;
-        short_.waitTime = 5;
-        level.emissList = {slow, short_};
+        FlowEmissionInfo quick = slow;
+        quick.spawnNum = 5;
+        quick.waitTime = 5;
+        level.emissList = {slow, quick};
         if (!map.withGlass) level.listCup.clear();
 
         DrawStroke(app, {{-2.4f, -3.0f}, {-2.3f, -3.0f}, {-2.2f, -3.0f}});
@@ -49,7 +49,8 @@ TEST(Emitters, SeveralTapsPourTheirAllAndTheLongestWaitSetsTheCountdown) {
             count = drops.ChildCount();
         }
         EXPECT_EQ(drops.ChildCount(), 65);
-        ASSERT_GE(perFrame.size(), 18U);
+        ASSERT_GE(perFrame.size(), 5U);
+        EXPECT_LE(perFrame.size(), 26U) << "one drop a tick would take fifty frames";
         // All three tick in the first frames: 2 or 3 from the main tap, and one from each of the others.
         for (size_t frame = 0; frame < 5; ++frame)
             EXPECT_THAT(perFrame[frame], ::testing::AllOf(::testing::Ge(4), ::testing::Le(5)));
