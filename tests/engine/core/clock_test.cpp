@@ -51,4 +51,48 @@ TEST(Searching, TheSceneShowsOnlyActiveNodesButAPathBelowANodeSeesAll) {
     EXPECT_EQ(Node::FindComponent<Marked>(), &cup.Need<Marked>());
 }
 
+/// Follows a goal by smooth damping, in updates or in fixed steps.
+struct Follower : Component {
+    float at = 0;
+    float speed = 0;
+    float goal = 10;
+    bool inSteps = false;
+    std::vector<float> path;
+
+    void Follow() {
+        at = SmoothDamp(at, goal, speed, 0.3f);
+        path.push_back(at);
+    }
+    void Update() override {
+        if (!inSteps) Follow();
+    }
+    void FixedUpdate() override {
+        if (inSteps) Follow();
+    }
+};
+
+TEST(Clocks, SmoothDampingArrivesWithoutOvershootingInFramesOrStepsAndStandsStillWithoutTime) {
+    World world;
+    Follower& inFrames = Node::Create("frames").Add<Follower>();
+    Follower& inSteps = Node::Create("steps").Add<Follower>();
+    inSteps.inSteps = true;
+    Time::SetFixedStep(0.1f);
+    world.RunFor(3);
+    for (const Follower* follower : {&inFrames, &inSteps}) {
+        EXPECT_TRUE(std::ranges::is_sorted(follower->path));
+        EXPECT_LE(follower->path.back(), 10);
+        EXPECT_NEAR(follower->path.back(), 10, 0.01f);
+    }
+    // Ten steps of 0.1 s bring it as far as sixty frames would: the step is the time that passes in a fixed callback.
+    EXPECT_NEAR(inSteps.path[9], inFrames.path[59], 0.05f);
+
+    inFrames.goal = -10;
+    Time::SetScale(0);
+    world.RunFor(1);
+    EXPECT_NEAR(inFrames.at, 10, 0.01f);
+    Time::SetScale(1);
+    world.RunFor(0.1f);
+    EXPECT_TRUE(std::isfinite(inFrames.at) && inFrames.at < 10);
+}
+
 }  // namespace
