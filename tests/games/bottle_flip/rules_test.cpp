@@ -497,3 +497,21 @@ TEST(BottleFlipProps, TheLoudspeakerRestsTenSecondsBetweenTunes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BottleFlipWorld, TheFirstRoomIsWonByFourSingleTaps) {
+    TestApp app;
+    EnterOn(app, "{\"CurrentLevel\":0}");
+    for (int tap = 0; tap < 4; ++tap) {
+        EXPECT_FALSE(GamePlayControl::Instance->IsWon()) << tap;
+        app.Tap(Field());
+        app.WaitUntil(
+            "a landing", [] { return !Bottle().IsInAir(); }, 3);
+        app.Wait(0.3f);
+        EXPECT_NE(Bottle().CurrentState(), BottleControl::State::Died) << tap;
+    }
+    EXPECT_TRUE(GamePlayControl::Instance->IsWon());
+}
+
+}  // namespace
