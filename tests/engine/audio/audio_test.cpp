@@ -185,7 +185,7 @@ TEST_F(Sound, ACopyPlaysApartFromItsOriginal) {
     EXPECT_TRUE(copy.IsPlaying());
 }
 
-TEST_F(Sound, GroupsStopByNameOrNodeAndTheirMuteEndsWithTheScene) {
+TEST_F(Sound, GroupsStopByNameOrNodeAndTheirMuteEndsWithTheSceneButTheListenerVolumeStays) {
     SoundGroups::DefineFolder("game");
     SoundGroups::Define("fan", {.clip = "game/tone", .loop = true});
     SoundGroups::SetMuted(true);
@@ -201,11 +201,13 @@ TEST_F(Sound, GroupsStopByNameOrNodeAndTheirMuteEndsWithTheScene) {
     EXPECT_FALSE(SoundGroups::IsPlaying("tone"));
 
     SoundGroups::Play("fan");
+    Audio::SetListenerVolume(0.4f);
     Scenes::Register("Next", [] { SoundGroups::Define("fan", {"game/tone"}); });
     Scenes::Load("Next");
     world.RunFrame();
     EXPECT_FALSE(SoundGroups::IsPlaying("fan"));
     EXPECT_FALSE(SoundGroups::Muted());
+    EXPECT_EQ(Audio::ListenerVolume(), 0.4f);
 }
 
 TEST_F(Sound, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
