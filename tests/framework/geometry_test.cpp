@@ -155,6 +155,19 @@ TEST(Geometry, SeparatingAxesRaysAndPushes) {
     EXPECT_EQ(placed.GetVertex(3), Vec3{}) << "out of range";
     Vec3 hit{9, 9, 9};
     EXPECT_FALSE(placed.RaycastPerimeter({{0, 0, 0}, {1, 0, 0}}, nullptr, hit)) << "an empty polygon has no edge";
+    EXPECT_EQ(hit, Vec3{});
+
+    // Without a plane object or a referential the ray is taken as it stands, in the world's plane.
+    Polygon2DWithTransform square(EPolygonPrimitive::Square);
+    EXPECT_TRUE(square.RaycastPerimeter({{0, 0, 0}, {1, 0, 0}}, nullptr, hit));
+    EXPECT_NEAR(glm::length(hit - Vec3{0.5f, 0, 0}), 0, 1e-5f);
+    // On a moved plane object, a ray given in a referential's space comes back in that space.
+    Harness app;
+    Node& plane = Node::Create("Plane", {2, 0, 0});
+    Node& referential = Node::Create("Referential", {2, 1, 0});
+    square.polygonXYPlaneTransform = plane;
+    EXPECT_TRUE(square.RaycastPerimeter({{0, -1, 0}, {0, 1, 0}}, &referential, hit));
+    EXPECT_NEAR(glm::length(hit - Vec3{0, -0.5f, 0}), 0, 1e-5f);
 }
 
 TEST(Geometry, PolygonAndColliderZonesSeeThroughTheCamera) {
@@ -176,6 +189,32 @@ TEST(Geometry, PolygonAndColliderZonesSeeThroughTheCamera) {
     EXPECT_TRUE(zone.ContainsScreenPoint(view.Over({0, 0})));
     zone.collider2DComponent = nullptr;
     EXPECT_FALSE(zone.ContainsScreenPoint(view.Over({0, 0}))) << "no shape, no zone";
+}
+
+TEST(Geometry, AZoneWithoutACameraOrAShapeHoldsNothingEvenInverted) {
+    Harness app;
+    Node& zones = Node::Create("Zones");
+    auto& disc = zones.AddChild("Disc").Add<CircleCollider2D>(0.5f);
+    auto& collider = zones.AddChild("Collider").Add<TouchZone_Collider2D>();
+    collider.collider2DComponent = disc;
+    auto& frame = zones.AddChild("Frame").Add<TouchZone_Framlet>();
+    auto& shape = zones.AddChild("Shape").Add<TouchZone_RectangleShape>();
+    auto& screen = zones.AddChild("Screen").Add<TouchZone_ScreenRectangle>();
+    collider.invertZone = frame.invertZone = shape.invertZone = true;
+    const TouchZoneBase* all[] = {&collider, &frame, &shape, &screen};
+    // No camera at all: nothing is inside.
+    ASSERT_EQ(Camera::Main(), nullptr);
+    for (const TouchZoneBase* zone : all) EXPECT_FALSE(zone->ContainsScreenPoint({10, 10})) << zone->node().Name();
+    // With a camera, the zones that lack their shape still hold nothing, inverted or not.
+    Camera::Orthographic("Camera", 2.5f, kBlack).node().SetTag("MainCamera");
+    app.RunFrames();
+    for (const TouchZoneBase* zone : {all[1], all[2], all[3]}) {
+        EXPECT_FALSE(zone->ContainsScreenPoint({10, 10})) << zone->node().Name();
+    }
+    EXPECT_TRUE(collider.ContainsScreenPoint({10, 10})) << "far from the disc, inverted";
+    Vec3 world{1, 1, 1};
+    EXPECT_FALSE(shape.Project({10, 10}, world));
+    EXPECT_EQ(world, Vec3{});
 }
 
 TEST(DisplayUtilities, DepthSortingRoundsHalfToEvenAndRefusesACycle) {

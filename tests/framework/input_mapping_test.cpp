@@ -59,21 +59,88 @@ TEST(InputMapping, AxesKeysAndSchemes) {
         EXPECT_FLOAT_EQ(axis.GetAxisValue(), stick.value) << stick.vertical;
     }
 
-    // A key that repeats while held, once each repeat delay of real time at most once a frame.
-    auto& key = Node::Create("Key").Add<InputButtonMapping_KeyCode>();
-    key.keyCode = Key::Space;
-    key.repeat = true;
-    key.repeatDelay = 0.05f;
-    Input::FeedKey(Key::Space, true);
-    int downs = 0;
-    for (int frame = 0; frame < 12; ++frame) {
+    // A key that repeats while held, once each repeat delay of real time at most once a frame, also while game time
+    // stands still.
+    for (const float scale : {1.0f, 0.0f}) {
+        Time::SetScale(scale);
+        auto& key = Node::Create("Key").Add<InputButtonMapping_KeyCode>();
+        key.keyCode = Key::Space;
+        key.repeat = true;
+        key.repeatDelay = 0.05f;
+        Input::FeedKey(Key::Space, true);
+        int downs = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            app.RunFrames();
+            downs += key.GetButtonDown() ? 1 : 0;
+        }
+        // Twelve frames of 1/60 s: the press, then a repeat every third frame.
+        EXPECT_EQ(downs, 4) << "time scale " << scale;
+        Input::FeedKey(Key::Space, false);
         app.RunFrames();
-        downs += key.GetButtonDown() ? 1 : 0;
+        key.node().Destroy();
     }
-    // Twelve frames of 1/60 s: the press, then a repeat every third frame.
-    EXPECT_EQ(downs, 4);
-    Input::FeedKey(Key::Space, false);
+    Time::SetScale(1);
+}
+
+TEST(InputMapping, AKeyPressesItsButtonOnlyWhenItGoesDown) {
+    Harness app;
+    Button* toggle = nullptr;
+    Button* click = nullptr;
+    {
+        BuildScope scope;
+        auto& manager = Node::Create("Input").Add<InputManager>();
+        Node& scheme = Node::Create("Keys");
+        auto& entries = scheme.Add<InputMappingScheme>();
+        Node& entry = scheme.AddChild("Fire");
+        auto& list = entry.Add<InputButtonMappingList>();
+        auto& key = entry.Add<InputButtonMapping_KeyCode>();
+        key.keyCode = Key::Space;
+        list.inputButtonMappings = {key};
+        entries.inputButtonMappingLists = {list};
+        manager.inputMappingSchemes = {entries};
+        scheme.Add<InputMappingSchemeSelector_Always>();
+        for (Button** made : {&toggle, &click}) {
+            Node& node = Node::Create(made == &toggle ? "Toggle" : "Click");
+            *made = &node.Add<Button>();
+            auto& controller = node.Add<KeyButtonController>();
+            controller.controlledButton = **made;
+            controller.keys = {"Fire"};
+        }
+        toggle->buttonType = EButtonType::ToggleButton;
+    }
     app.RunFrames();
+    int clicks = 0;
+    click->onClick.Subscribe(*click, [&clicks] { ++clicks; });
+    auto key = [&app](bool down) {
+        Input::FeedKey(Key::Space, down);
+        app.RunFrames();
+    };
+
+    // The toggle goes on with the first press and stays on through the release and the next press.
+    key(true);
+    EXPECT_TRUE(toggle->Pressed());
+    EXPECT_TRUE(click->Pressed());
+    key(false);
+    EXPECT_TRUE(toggle->Pressed());
+    EXPECT_FALSE(click->Pressed());
+    EXPECT_EQ(clicks, 1);
+    key(true);
+    key(false);
+    EXPECT_TRUE(toggle->Pressed()) << "a key cannot turn a toggle off";
+    EXPECT_EQ(clicks, 2);
+
+    // A key already held when the button comes back does not press it until it goes down again.
+    click->SetEnabled(false);
+    app.RunFrames();
+    key(true);
+    click->SetEnabled(true);
+    app.RunFrames(3);
+    EXPECT_FALSE(click->Pressed());
+    key(false);
+    key(true);
+    EXPECT_TRUE(click->Pressed());
+    key(false);
+    EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace

@@ -283,12 +283,19 @@ TEST(Dragging, AGrabbedObjectKeepsItsOffsetUnderTheFinger) {
     EXPECT_FALSE(handle->IsDragging());
     app.Move(center + Vec2{80, 40});
     EXPECT_TRUE(handle->IsDragging());
+    // Back near where it began, the finger is no longer swiping, but the drag goes on.
+    int stops = 0;
+    handle->onStopDragging.Subscribe(*handle, [&stops](DraggingHandle&) { ++stops; });
+    app.Move(center + Vec2{31, 0});
+    ASSERT_FALSE(handle->touchButtonController->IsSwiping());
+    EXPECT_TRUE(handle->IsDragging());
     app.Move(center + Vec2{130, 90});
     app.RunFrames();
     EXPECT_NEAR(camera.WorldToScreen(box.Position()).x, center.x + 100, 0.5f);
     EXPECT_NEAR(camera.WorldToScreen(box.Position()).y, center.y + 90, 0.5f);
     app.Release();
     EXPECT_FALSE(handle->IsDragging());
+    EXPECT_EQ(stops, 1);
 }
 
 }  // namespace
