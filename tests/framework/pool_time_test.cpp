@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/ReplaceBy/replace_by.h"
+#include "framework/VornButton/multi_value_dictionary.h"
 #include "framework/VornEditor/component_builder.h"
 #include "framework/VornPool/pool.h"
 #include "framework/VornTime/vorn_time.h"
@@ -140,6 +142,90 @@ TEST(Utilities, AnglesAxesShufflesAndStrippedCopies) {
     Builder::DestroyComponents(original, {}, true, true);
     EXPECT_TRUE(original.Components().empty());
     EXPECT_EQ(Builder::BuildComponent<VornEditor::Debug_OnEnable>().node().Name(), "Debug_OnEnable");
+}
+
+TEST(Utilities, DictionariesReplacementsAndBuildsInPlace) {
+    VornButton::MultiValueDictionary<int, int> users;
+    users.Add(1, 5);
+    users.Add(1, 5);
+    users.Add(1, 6);
+    EXPECT_EQ(users.GetValues(1)->size(), 2u) << "a value stays once";
+    users.RemoveWhere(1, [](int value) { return value == 6; });
+    EXPECT_TRUE(users.ContainsValue(1, 5));
+    users.Remove(1, 5);
+    EXPECT_FALSE(users.contains(1)) << "a key whose last value goes goes with it";
+    EXPECT_EQ(users.GetValues(1), nullptr);
+    ASSERT_NE(users.GetValues(1, true), nullptr);
+    EXPECT_TRUE(users.GetValues(1, true)->empty());
+    EXPECT_TRUE(users.empty()) << "the fresh empty set is not kept";
+    VornButton::MultiValueDictionary<int, int> other;
+    other.Add(2, 7);
+    other.Add(1, 8);
+    users.Merge(&other);
+    users.Merge(nullptr);
+    EXPECT_TRUE(users.ContainsValue(2, 7));
+    EXPECT_TRUE(users.ContainsValue(1, 8));
+
+    Harness app;
+    using VornEditor::Debug_OnDisable;
+    using VornEditor::Debug_OnEnable;
+    using Replace = ReplaceBy::ReplaceByUtility;
+    Node& parent = Node::Create("Parent");
+    parent.AddChild("First");
+    Node& old = parent.AddChild("Old", {1, 2, 3});
+    old.SetLocalScale({2, 2, 2});
+    old.SetActive(false);
+    parent.AddChild("Last");
+    Node& model = Node::Create("Model");
+    model.SetLocalScale({3, 3, 3});
+    model.Add<Debug_OnEnable>();
+    const Ref<Node> replaced = old;
+
+    // The copy takes the place, name, state and pose of what it replaces, which goes at once.
+    Node* made = Replace::ReplaceBy(&old, &model, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(made->Name(), "Old");
+    EXPECT_EQ(made->Parent(), &parent);
+    EXPECT_EQ(made->SiblingIndex(), 1);
+    EXPECT_EQ(parent.ChildCount(), 3);
+    EXPECT_EQ(made->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(made->LocalScale(), Vec3(2, 2, 2));
+    EXPECT_FALSE(made->Active());
+    EXPECT_NE(made->Get<Debug_OnEnable>(), nullptr);
+    EXPECT_EQ(Replace::ReplaceBy(nullptr, &model, false), nullptr);
+    EXPECT_EQ(Replace::ReplaceBy(made, nullptr, false), nullptr);
+
+    // A list of them, keeping the model's scale, reports each copy made.
+    const std::vector<Ref<Node>> targets{parent.AddChild("A"), parent.AddChild("B")};
+    std::vector<Ref<Node>> created;
+    Replace::ReplaceBy(&targets, &model, &created, true);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[1]->Name(), "B");
+    EXPECT_EQ(created[1]->LocalScale(), Vec3(3, 3, 3));
+    EXPECT_EQ(parent.ChildCount(), 5);
+
+    Node& place = parent.AddChild("Place", {4, 5, 6});
+    auto& built = VornEditor::ComponentBuilderUtility::BuildAtSamePlace<Debug_OnEnable>(place.Add<Debug_OnDisable>());
+    EXPECT_EQ(built.node().Parent(), &parent);
+    EXPECT_EQ(built.node().LocalPosition(), Vec3(4, 5, 6));
+    EXPECT_EQ(built.node().Name(), "Debug_OnEnable");
+
+    // A reference that owns what it holds takes it along when it goes; one that does not leaves it.
+    Node& owned = Node::Create("Owned");
+    Node& lent = Node::Create("Lent");
+    const Ref<Node> ownedRef = owned;
+    const Ref<Node> lentRef = lent;
+    {
+        VornEditor::Reference_OneOwner_Object owning;
+        owning.Create(&owned, &model, true);
+        VornEditor::Reference_OneOwner_Object borrowing;
+        borrowing.Create(&lent, &model, false);
+        EXPECT_EQ(owning.Reference(), &owned);
+        EXPECT_EQ(owning.Owner(), &model);
+    }
+    EXPECT_FALSE(ownedRef);
+    EXPECT_TRUE(lentRef);
 }
 
 }  // namespace
