@@ -90,5 +90,91 @@ TEST(Activation, DelaysAndHubs) {
     EXPECT_FALSE(hub->node().Active());
 }
 
+TEST(Activation, AnimatedShowsAndHidesReportTheirEnds) {
+    Harness app;
+    // A hide by trigger ends when the hidden state is entered.
+    ActivationController_Animator* fading = nullptr;
+    // One state played backwards to show, since it is authored reversed.
+    ActivationController_Animator_PlayAndReverse* sliding = nullptr;
+    Animator* slide = nullptr;
+    {
+        BuildScope scope;
+        Node& panel = Node::Create("Fading");
+        Animator& fade = panel.Add<Animator>();
+        fade.AddState("Shown", AnimationClip().Scale("", {{0, 1}, {0.1f, 1}})).On("deactive", "Hidden");
+        fade.AddState("Hidden").AddBehaviour<ActivationController_Animator_DeactivateAnimationEnd>();
+        fading = &panel.Add<ActivationController_Animator>();
+        fading->animator = fade;
+        fading->active = true;
+
+        Node& drawer = Node::Create("Sliding");
+        slide = &drawer.Add<Animator>();
+        slide->AddState("Open", AnimationClip().Position("", {{0, {0, 0, 0}}, {0.5f, {1, 0, 0}}})).SpeedFrom("speed");
+        sliding = &drawer.Add<ActivationController_Animator_PlayAndReverse>();
+        sliding->animator = *slide;
+        sliding->reverse = true;
+        sliding->controlCorvelActivation = false;
+    }
+    std::vector<std::string> ends;
+    auto track = [&ends](ActivationControllerBase& controller, const char* name) {
+        controller.onActivationEnd.Subscribe(controller,
+                                             [&ends, name](auto&) { ends.push_back(name + std::string(" shown")); });
+        controller.onDeactivationEnd.Subscribe(controller,
+                                               [&ends, name](auto&) { ends.push_back(name + std::string(" hidden")); });
+    };
+    track(*fading, "fade");
+    track(*sliding, "slide");
+    app.RunFrames(2);
+    ends.clear();
+
+    fading->SetActive(false);
+    EXPECT_TRUE(fading->node().Active()) << "the hide plays first";
+    app.RunFrames(2);
+    EXPECT_FALSE(fading->node().Active());
+    EXPECT_EQ(ends, std::vector<std::string>{"fade hidden"});
+
+    ends.clear();
+    sliding->SetActive(true);
+    EXPECT_TRUE(slide->Enabled());
+    EXPECT_FLOAT_EQ(slide->Float("speed"), -1);
+    app.Wait(0.25f);
+    EXPECT_NEAR(slide->NormalizedTime(), 0.5f, 0.05f) << "from the end downwards";
+    EXPECT_TRUE(ends.empty());
+    app.Wait(0.35f);
+    EXPECT_EQ(ends, std::vector<std::string>{"slide shown"});
+    EXPECT_FALSE(sliding->ActivationInProgress());
+    ends.clear();
+    sliding->SetActive(false);
+    EXPECT_FLOAT_EQ(slide->Float("speed"), 1);
+    app.Wait(0.6f);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.front(), "slide hidden");
+    EXPECT_FALSE(slide->Enabled()) << "hidden, the animator rests";
+}
+
+TEST(Activation, ASlaveHidesOnlyOnceItsMasterHasFinishedShowing) {
+    Harness app;
+    ActivationController_Animator_Slave* slave = nullptr;
+    struct Master : Panel {
+        void Finish() { NotifyRuntimeActivationEnd(); }
+    };
+    Master* master = nullptr;
+    {
+        BuildScope scope;
+        master = &Node::Create("Master").Add<Master>();
+        master->active = false;
+        slave = &Node::Create("Slave").Add<ActivationController_Animator_Slave>();
+        slave->master = *master;
+    }
+    app.RunFrames();
+    master->SetActive(true);
+    slave->SetActive(true);
+    EXPECT_TRUE(slave->node().Active());
+    slave->SetActive(false);
+    EXPECT_TRUE(slave->node().Active()) << "the master is still showing";
+    master->Finish();
+    EXPECT_FALSE(slave->node().Active());
+}
+
 }  // namespace
 }  // namespace VornActivation

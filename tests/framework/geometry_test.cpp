@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "framework/VornAnimator/animator_utilities.h"
 #include "framework/VornApplication/application.h"
 #include "framework/VornButton/polygon.h"
 #include "framework/VornButton/screen_geometry.h"
@@ -229,6 +230,37 @@ TEST(DisplayUtilities, DepthSortingRoundsHalfToEvenAndRefusesACycle) {
     first.ForceSetParent(&second);
     EXPECT_EQ(first.Parent(), nullptr);
     EXPECT_EQ(Node::Create("Far", {0, 0, -0.375f}).Add<VornApplication::SpriteDepthSorting>().SortingDepth(), 38);
+}
+
+TEST(DisplayUtilities, AScreenScaleCompoundsAndAOneFrameTriggerIsGoneNextFrame) {
+    Harness app;
+    using VornApplication::SetScreenResolution;
+    Vec2i screen{1080, 1920};
+    SetScreenResolution::currentResolution = [&screen] { return screen; };
+    auto& first = Node::Create("Resolution").Add<SetScreenResolution>();
+    EXPECT_EQ(SetScreenResolution::requestedResolution, Vec2i(810, 1440));
+    EXPECT_FLOAT_EQ(first.EffectiveScreenScaleDown(), 1);
+    screen = SetScreenResolution::requestedResolution;
+    EXPECT_FLOAT_EQ(first.EffectiveScreenScaleDown(), 0.75f);
+    // One made after the first has gone scales the current size again.
+    first.node().Destroy();
+    app.RunFrames();
+    Node::Create("Again").Add<SetScreenResolution>();
+    EXPECT_EQ(SetScreenResolution::requestedResolution, Vec2i(607, 1080));
+    SetScreenResolution::currentResolution = nullptr;
+
+    Node& animated = Node::Create("Animated");
+    Animator& animator = animated.Add<Animator>();
+    animator.AddState("Idle").On("never", "Idle");
+    auto& controller = animated.Add<VornAnimator::EnhancedAnimatorController>();
+    controller.animator = animator;
+    app.RunFrames();
+    controller.SetTrigger("kept", false);
+    controller.SetTrigger("brief", true);
+    EXPECT_TRUE(animator.IsTriggerSet("brief"));
+    app.RunFrames();
+    EXPECT_FALSE(animator.IsTriggerSet("brief"));
+    EXPECT_TRUE(animator.IsTriggerSet("kept"));
 }
 
 }  // namespace
