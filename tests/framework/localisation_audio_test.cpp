@@ -5,6 +5,7 @@
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "framework/VornAudio/audio.h"
+#include "framework/VornButton/button.h"
 #include "framework/VornLocalisation/localisation.h"
 #include "framework/VornLocalisation/xml_document.h"
 #include "tests/support/harness/harness.h"
@@ -193,6 +194,75 @@ TEST(Audio, SequencesLayersAndFaultyData) {
     parent->parent = nullptr;
     loop->soundSequence.sounds.front().sound.fallbackSoundAsset = nullptr;
     EXPECT_TRUE(Errors::All().empty());
+}
+
+TEST(Audio, ClicksAnimatedFlagsAndAMissingSourceFallBackToTheMainOne) {
+    Harness app;
+    Sounds sounds;
+    VornButton::Button* button = nullptr;
+    AnimationEvent_PlaySound* flag = nullptr;
+    {
+        BuildScope scope;
+        Node& node = Node::Create("Clicked");
+        button = &node.Add<VornButton::Button>();
+        node.Add<PlaySoundOnClick>().sound = {SoundProperty::EPropertyType::ByName, nullptr, "click"};
+        flag = &Node::Create("Flagged").Add<AnimationEvent_PlaySound>();
+        flag->sound = {SoundProperty::EPropertyType::ByName, nullptr, "click"};
+    }
+    std::vector<std::string> warnings;
+    Node& listener = Node::Create("Listener");
+    Log::OnLine().Subscribe(listener, [&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    app.RunFrames();
+    auto played = [&app, count = Audio::Started().size()]() mutable {
+        app.RunFrames();
+        const size_t now = Audio::Started().size();
+        const size_t fresh = now - count;
+        count = now;
+        return fresh;
+    };
+
+    button->Press();
+    button->Release();
+    EXPECT_EQ(played(), 1u) << "a click plays its sound";
+
+    // A held flag plays once; off and on again, it plays again.
+    flag->playSound = true;
+    EXPECT_EQ(played(), 1u);
+    EXPECT_EQ(played(), 0u);
+    flag->playSound = false;
+    EXPECT_EQ(played(), 0u);
+    flag->playSound = true;
+    EXPECT_EQ(played(), 1u);
+
+    // A source that is not there: a warning, and the main source plays it.
+    SoundSequence lost;
+    lost.sounds.front().sound.audioClip = AudioClip("ball_snake/sounds/click");
+    lost.sounds.front().sound.audioSourceName = "Nowhere";
+    sounds.manager->PlaySound(lost, 1);
+    EXPECT_EQ(played(), 1u);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Audio source controller : Nowhere not found."});
+
+    // A shuffle starts afresh when the sequence grows; a sequence of one always plays its one entry.
+    SoundSequence shuffled;
+    shuffled.sequenceType = ESoundSequenceType::Shuffle;
+    shuffled.sounds.resize(3);
+    PlaySoundCommand command;
+    shuffled.UpdatePlaySoundCommand(command);
+    shuffled.sounds.resize(4);
+    std::vector<int> dealt;
+    for (int i = 0; i < 4; ++i) {
+        shuffled.UpdatePlaySoundCommand(command);
+        dealt.push_back(shuffled.CurrentIndex());
+    }
+    std::ranges::sort(dealt);
+    EXPECT_EQ(dealt, (std::vector<int>{0, 1, 2, 3}));
+    SoundSequence single;
+    for (int i = 0; i < 3; ++i) {
+        single.UpdatePlaySoundCommand(command);
+        EXPECT_EQ(single.CurrentIndex(), 0);
+    }
 }
 
 }  // namespace
