@@ -50,6 +50,38 @@ TEST(Activation, AnActivatorSelectsOneGroupAndKeepsWhatTheSelectedGroupShares) {
     }
 }
 
+TEST(Activation, ForcingAGroupAndTheListsToSwitchOff) {
+    Harness app;
+    Node& a = Node::Create("A");
+    Node& b = Node::Create("B");
+    Node& hidden = Node::Create("HiddenByA");
+    Node& shared = Node::Create("HiddenByBoth");
+    Activator* made = nullptr;
+    {
+        BuildScope scope;
+        made = &Node::Create("Activator").Add<Activator>();
+        made->activationGroups = {ActivationGroup{.corvels = {a}, .corvelsToDeactivate = {hidden, shared}},
+                                  ActivationGroup{.corvels = {b}, .corvelsToDeactivate = {shared}}};
+    }
+    app.RunFrames();
+    Activator& activator = *made;
+    auto states = [&] { return std::vector<bool>{a.Active(), b.Active(), hidden.Active(), shared.Active()}; };
+
+    // The selected group hides its own list, but the other group, switched off after it, shows what they share.
+    activator.ForceReset();
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false, true}));
+    activator.SetSelectedIndex(1);
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, true, true}));
+    // Forcing group 0 on touches neither group 1 nor the selection.
+    activator.ForceActive(0);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(activator.SelectedIndex(), 1);
+    activator.ForceActive(5);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false}));
+    activator.ForceReset();
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, true, true}));
+}
+
 TEST(Activation, DelaysAndHubs) {
     Harness app;
     Panel* delayed = nullptr;
