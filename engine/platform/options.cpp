@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/strings.h"
 #include "program_version.h"
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
+
+// Blocks this large or larger are mapped on their own and handed back when freed.
+constexpr int kMappedBlock = 128 * 1024;
 
 constexpr int kNarrowest = 90;
 constexpr int kWidest = 2160;
@@ -59,6 +65,15 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
     parser.add_option("--language", options.language, "Such as en or vi (the system's)")->type_name("CODE");
 }
 
+// The C library raises its threshold for mapping big blocks to the largest one freed so far, and keeps anything
+// smaller in its heap from then on. A scene that makes and frees megabytes, as the tower game's physics does, then
+// leaves that heap fragmented and a little larger after every visit. A fixed threshold keeps the app's size flat.
+void KeepBigBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+#endif
+}
+
 void Complain(const std::string& program, const std::string& problem) {
     fmt::print(stderr, "{}: {}\n", program, ReplaceAll(problem, "\n", " "));
 }
@@ -73,6 +88,7 @@ int RunProgram(int argc, char** argv, const std::string& name, const std::string
     parser.set_version_flag("--version", name + " " + kVersion);
     try {
         parser.parse(argc, argv);
+        KeepBigBlocksMapped();
         run(options);
         return 0;
     } catch (const CLI::Success& request) {
