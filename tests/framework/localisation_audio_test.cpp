@@ -8,6 +8,7 @@
 #include "framework/VornButton/button.h"
 #include "framework/VornLocalisation/localisation.h"
 #include "framework/VornLocalisation/xml_document.h"
+#include "kit/layout.h"
 #include "tests/support/harness/harness.h"
 
 namespace VornLocalisation {
@@ -97,6 +98,62 @@ TEST(Localisation, WithoutALanguageComponentBothCodesAreBuiltIn) {
     EXPECT_EQ(Localisation::DefaultLanguageCode(), "en");
     EXPECT_EQ(Localisation::FlipString("ab\ncd"), "ba\ndc");
     EXPECT_EQ(Localisation::Reverse("é1"), "1é");
+}
+
+TEST(Localisation, FontsAndTextsFollowTheLanguageChosenBefore) {
+    Harness app({.language = "en"});
+    Localisation::Reset();
+    Localisation::resourceRoot = "font_strings";
+    Resources::StandIn("font_strings/fr/a.xml", "<Root><String id=\"title\">Bonjour \u00e9t\u00e9</String></Root>");
+    // A choice saved earlier wins over the device's language.
+    app.Store().SetString("SelectedLanguageCode", "fr");
+    const auto plain = std::make_shared<FontAsset>(FontAsset{"plain"});
+    const auto heavy = std::make_shared<FontAsset>(FontAsset{"heavy"});
+    const auto round = std::make_shared<FontAsset>(FontAsset{"round"});
+    WorldText* swapped = nullptr;
+    WorldText* kept = nullptr;
+    ui::Text* label = nullptr;
+    {
+        BuildScope scope;
+        Node::Create("Language").Add<Language>().supportedLanguages = {{SystemLanguage::English, "en"},
+                                                                       {SystemLanguage::French, "fr"}};
+        Node& schemes = Node::Create("Schemes");
+        auto& english = schemes.AddChild("English").Add<FontLocalisationScheme>();
+        english.fonts = {LanguageFont{plain}, LanguageFont{heavy}};
+        // The French scheme replaces only the first font.
+        auto& french = schemes.AddChild("French").Add<FontLocalisationScheme>();
+        french.fonts = {LanguageFont{round, 0.5f, ETextCase::UpperCase, FontStyle::Italic}};
+        Node::Create("Fonts").Add<FontLocalisation>().languageFonts = {{"en", english}, {"fr", french}};
+
+        Node& first = Node::Create("First");
+        swapped = &first.Add<WorldText>("", 2.0f);
+        first.Add<TextMeshFont>().font = plain;
+        auto& mesh = first.Add<LocalisedTextMesh>();
+        mesh.prefix = "< ";
+        mesh.localisedText.localisationID = "title";
+        mesh.suffixe = " >";
+
+        Node& second = Node::Create("Second");
+        kept = &second.Add<WorldText>("Bold", 1.0f);
+        second.Add<TextMeshFont>().font = heavy;
+        second.Add<LocalisedTextMeshFont>();
+
+        label = &ui::AddText(kit::Canvas("Canvas"), "Label", "", {}, 40);
+        auto& caption = label->node().Add<LocalisedUIText>();
+        caption.localisedText.localisationID = "title";
+        caption.caseMode = LocalisedUIText::ECaseMode::ForceLowerCase;
+    }
+    app.RunFrames(2);
+    EXPECT_EQ(Language::Instance()->SelectedLanguageCode(), "fr");
+    EXPECT_EQ(swapped->node().Get<TextMeshFont>()->font, round);
+    EXPECT_FLOAT_EQ(swapped->Style().size, 3);
+    EXPECT_TRUE(swapped->Style().italic);
+    EXPECT_EQ(swapped->Text(), "< BONJOUR \u00c9T\u00c9 >") << "the French font is written in capitals";
+    // Past the end of the French scheme, the reference font stands.
+    EXPECT_EQ(kept->node().Get<TextMeshFont>()->font, heavy);
+    EXPECT_FLOAT_EQ(kept->Style().size, 1);
+    EXPECT_EQ(kept->Text(), "Bold");
+    EXPECT_EQ(label->Value(), "bonjour \u00e9t\u00e9");
 }
 
 }  // namespace
