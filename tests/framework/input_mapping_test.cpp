@@ -42,6 +42,21 @@ TEST(InputMapping, AxesKeysAndSchemes) {
     EXPECT_FLOAT_EQ(InputManager::GetAxisValue("Nothing"), 0);
     InputManager::ActivateScheme("Scheme0", false);
     EXPECT_FLOAT_EQ(InputManager::GetAxisValue("Move"), 0.5f);
+    // The names of active schemes outlive the manager: a later one takes them up, a switched-off one stays off.
+    InputManager::Instance()->node().Destroy();
+    app.RunFrames();
+    EXPECT_FLOAT_EQ(InputManager::GetAxisValue("Move"), 0) << "no manager, no input";
+    {
+        BuildScope scope;
+        auto& later = Node::Create("Later").Add<InputManager>();
+        later.inputMappingSchemes = {*mapping.mappings[0]->node().Parent()->Get<InputMappingScheme>(),
+                                     *mapping.mappings[1]->node().Parent()->Get<InputMappingScheme>()};
+    }
+    app.RunFrames();
+    EXPECT_FLOAT_EQ(InputManager::GetAxisValue("Move"), 0.5f);
+    InputManager::ActivateScheme("Scheme0", true);
+    EXPECT_FLOAT_EQ(InputManager::GetAxisValue("Move"), -0.8f);
+    InputManager::ActivateScheme("Scheme0", false);
 
     // A concurrent axis that is clearly stronger hides this one.
     InputButtonMapping_Axis& axis = *mapping.mappings[1];

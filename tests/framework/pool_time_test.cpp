@@ -139,6 +139,14 @@ TEST(Utilities, AnglesAxesShufflesAndStrippedCopies) {
     Node& copy = Builder::CopyComponents<VornEditor::Debug_OnEnable>("Copy", original);
     EXPECT_TRUE(copy.Get<VornEditor::Debug_OnEnable>());
     EXPECT_FALSE(copy.Get<VornEditor::Debug_OnDisable>());
+    // Listed by a kind they derive from, or not listed at all.
+    Builder::DestroyComponents(original, {}, false, true);
+    EXPECT_EQ(original.Components().size(), 2u) << "removing only the listed kinds of none removes nothing";
+    Builder::DestroyComponents(original, {Builder::KindOf<VornEditor::Debug_OnEnable>()}, false, true);
+    EXPECT_EQ(original.Components().size(), 1u);
+    Builder::DestroyComponents(copy, {Builder::KindOf<Component>()}, false, false);
+    app.RunFrames();
+    EXPECT_TRUE(copy.Components().empty()) << "at the end of the frame, by a kind they all derive from";
     Builder::DestroyComponents(original, {}, true, true);
     EXPECT_TRUE(original.Components().empty());
     EXPECT_EQ(Builder::BuildComponent<VornEditor::Debug_OnEnable>().node().Name(), "Debug_OnEnable");
