@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
@@ -90,7 +91,10 @@ void Engine::UseDevice(const LaunchOptions& options, Mode mode) {
     hooks.language = options.language.empty() ? desktop::Language() : options.language;
     if (!options.assumeOnline) hooks.isOnline = Device::HasNetworkInterface;
     if (mode == Mode::Windowed) {
-        hooks.openUrl = Window::OpenAddress;
+        hooks.openUrl = [this](const std::string& address) {
+            Window::OpenAddress(address);
+            addressOpened = true;
+        };
         hooks.minimize = [this] { window->Minimize(); };
     }
     World::Use<Device>(std::move(hooks));
@@ -104,6 +108,9 @@ void Engine::Run() {
     while (!world.QuitRequested() && !desktop::QuitSignalled()) {
         const float length = pacer.WaitForFrame();
         events.Poll();
+        // A game that sends the player to a page waits for the return; an opener that keeps the window in front
+        // would leave it waiting, so the visit is over at once.
+        if (std::exchange(addressOpened, false) && window->HasFocus()) events.PauseAndResume();
         if (!window->IsMinimized()) world.RunFrame(length, present);
     }
 }

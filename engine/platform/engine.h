@@ -34,6 +34,7 @@ private:
     void Present();
 
     std::string dataDir;
+    bool addressOpened = false;      // since the last poll
     std::unique_ptr<Window> window;  // before the world: its context must outlive what was drawn with it
     World world;
 };

@@ -61,6 +61,12 @@ void EventReader::HandleMouseButton(const SDL_Event& event) {
     }
 }
 
+void EventReader::PauseAndResume() {
+    if (paused) return;
+    SetPaused(true);
+    SetPaused(false);
+}
+
 void EventReader::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
     // The release of a finger that is down now would go to another window.

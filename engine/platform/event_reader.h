@@ -16,6 +16,8 @@ public:
 
     /// Feeds all that has happened since the last call.
     void Poll();
+    /// Away and back at once, for an address whose opener left the window its focus.
+    void PauseAndResume();
 
 private:
     static constexpr int kMostFingers = 10;

@@ -129,6 +129,10 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::HasFocus() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 void Window::OpenAddress(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning(fmt::format("cannot open {}: {}", address, SDL_GetError()));
 }

@@ -34,6 +34,7 @@ public:
     void Swap();
     void Minimize();
     bool IsMinimized() const;
+    bool HasFocus() const;
     /// Hands the address to the desktop as one argument.
     static void OpenAddress(const std::string& address);
 
