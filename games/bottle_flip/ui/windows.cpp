@@ -1,6 +1,10 @@
 #include "games/bottle_flip/ui/windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
+#include <string_view>
 
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
@@ -27,6 +31,10 @@ constexpr float kWinResultDelay = 0.5f;
 constexpr float kNarrowHudY = -130;
 constexpr float kDefaultDpi = 160;
 
+int TriggerId(std::string_view name) {
+    return static_cast<int>(std::hash<std::string_view>{}(name));
+}
+
 int Percent(const std::shared_ptr<LevelProgressControl>& progress) {
     return progress ? static_cast<int>(progress->CurrentProgressNormalized * 100) : 0;
 }
@@ -34,6 +42,9 @@ int Percent(const std::shared_ptr<LevelProgressControl>& progress) {
 }  // namespace
 
 // Windows
+
+const int WindowUI::show_id = TriggerId("show");
+const int WindowUI::hide_id = TriggerId("hide");
 
 void WindowUI::Awake() {
     if (rootView) rootView->SetActive(false);
@@ -356,10 +367,15 @@ Routine FlyingsGems::Fly() {
         if (targetTo) {
             const Vec3 to = targetTo->Position();
             const float fraction = Clamp01(Time::Delta() * particleSpeed);
-            for (Particle& particle : coinsParticles->Particles()) {
+            const std::span<Particle> live = coinsParticles->Particles();
+            const size_t count = std::min(live.size(), particles.size());
+            std::copy_n(live.begin(), count, particles.begin());
+            for (size_t index = 0; index < count; ++index) {
+                Particle& particle = particles[index];
                 if (glm::distance(particle.position, to) > 0.1f)
                     particle.position = glm::mix(particle.position, to, fraction);
             }
+            std::copy_n(particles.begin(), count, live.begin());
         }
         co_await NextFrame{};
     }

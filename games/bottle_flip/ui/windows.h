@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
     Event<> hideBegin;
     Event<> showBegin;
     Ref<Animator> animatorUI;
+    /// The triggers "show" and "hide" by their hashes.
+    static const int show_id;
+    static const int hide_id;
 
     virtual void Show();
     virtual void Hide();
@@ -119,6 +123,8 @@ private:
 class FlyingsGems final : public Component {
 public:
     static constexpr int kParticles = 50;
+    /// Where a flight reads and writes its particles; one flies at a time.
+    static inline std::array<Particle, kParticles> particles{};
 
     Ref<ParticleSystem> coinsParticles;
     float particleSpeed = 6;
