@@ -109,6 +109,21 @@ TEST(PauseStack, NamedRequestsNestAndTheRealDeltaRunsOnWhilePaused) {
     EXPECT_NEAR(T::DeltaTime(), 0.05f, 1e-4f);
     T::Pause("P", false, false);
     EXPECT_EQ(Time::Scale(), 1);
+
+    // The top name answers; a stack that goes with its object lets time run, unannounced, and the next call starts
+    // afresh.
+    T::Pause("Q", true, false);
+    T::Pause("P", true, false);
+    EXPECT_TRUE(T::ContainsTheCurrentPauseName({"Q", "P"}));
+    EXPECT_FALSE(T::ContainsTheCurrentPauseName({"Q"}));
+    EXPECT_FALSE(T::IsTheCurrentPauseName("Q"));
+    const size_t announced = events.size();
+    T::ms_oInstance->node().Destroy();
+    app.RunFrames();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(events.size(), announced);
+    EXPECT_FALSE(T::Paused());
+    EXPECT_NE(T::ms_oInstance.Get(), nullptr);
 }
 
 TEST(Utilities, AnglesAxesShufflesAndStrippedCopies) {
