@@ -298,5 +298,41 @@ TEST(Dragging, AGrabbedObjectKeepsItsOffsetUnderTheFinger) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST(Dragging, ADragCanBeForcedOnAHeldTouchOrGivenOne) {
+    Harness app({.size = {540, 960}});
+    Camera::Orthographic("Camera", 4.8f, kBlack).node().SetTag("MainCamera");
+    DraggingHandle* handle = nullptr;
+    Controller* controller = nullptr;
+    {
+        BuildScope scope;
+        Node& root = Node::Create("Drag");
+        auto& button = root.Add<Button>();
+        controller = &root.Add<Controller>();
+        controller->controlledButton = button;
+        handle = &root.Add<DraggingHandle>();
+        handle->button = button;
+        handle->touchButtonController = *controller;
+    }
+    app.RunFrames();
+    // A finger held still is not dragging until the drag is forced; the swipe distance is kept.
+    app.Press({200, 300});
+    EXPECT_FALSE(handle->IsDragging());
+    handle->ForceDraggingStart();
+    EXPECT_TRUE(handle->IsDragging());
+    EXPECT_FLOAT_EQ(controller->swipe.minDistance, 5);
+    app.Release();
+    EXPECT_FALSE(handle->IsDragging());
+
+    // A touch handed over drags at once, wherever it stands.
+    app.Press({220, 320});
+    app.RunFrames();
+    EXPECT_FALSE(handle->IsDragging());
+    handle->GiveToTouch(0);
+    EXPECT_TRUE(handle->IsDragging());
+    EXPECT_EQ(handle->DraggingStartPosition(), Vec2(220, 320));
+    app.Release();
+    EXPECT_FALSE(handle->IsDragging());
+}
+
 }  // namespace
 }  // namespace VornButton
