@@ -59,6 +59,16 @@ TEST_F(WindowEvents, LosingFocusCancelsTheMouseAndGivesOneNotice) {
     EXPECT_THAT(log.notices, ElementsAre(true, false));
 }
 
+TEST_F(WindowEvents, AnAddressOpenedBehindTheWindowIsAVisitAwayUnlessTheWindowIsAwayAlready) {
+    const PauseLog& log = Node::Create("Log").Add<PauseLog>();
+    reader.PauseAndResume();
+    EXPECT_THAT(log.notices, ElementsAre(true, false));
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    reader.PauseAndResume();
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+    EXPECT_THAT(log.notices, ElementsAre(true, false, true, false));
+}
+
 TEST_F(WindowEvents, KeysAndTheCloseBoxArrive) {
     for (const auto& [code, key] : {std::pair(SDLK_ESCAPE, Key::Escape), {SDLK_d, Key::D}, {SDLK_LEFT, Key::Left}}) {
         Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}});
