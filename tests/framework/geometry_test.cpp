@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/ui/build.h"
 #include "framework/VornAnimator/animator_utilities.h"
 #include "framework/VornApplication/application.h"
 #include "framework/VornButton/polygon.h"
 #include "framework/VornButton/screen_geometry.h"
 #include "framework/VornButton/touch_zones.h"
+#include "kit/layout.h"
 #include "tests/support/harness/harness.h"
 
 namespace VornButton {
@@ -193,7 +195,7 @@ TEST(Geometry, PolygonAndColliderZonesSeeThroughTheCamera) {
 }
 
 TEST(Geometry, AZoneWithoutACameraOrAShapeHoldsNothingEvenInverted) {
-    Harness app;
+    Harness app{{.size = {1000, 500}}};
     Node& zones = Node::Create("Zones");
     auto& disc = zones.AddChild("Disc").Add<CircleCollider2D>(0.5f);
     auto& collider = zones.AddChild("Collider").Add<TouchZone_Collider2D>();
@@ -213,9 +215,32 @@ TEST(Geometry, AZoneWithoutACameraOrAShapeHoldsNothingEvenInverted) {
         EXPECT_FALSE(zone->ContainsScreenPoint({10, 10})) << zone->node().Name();
     }
     EXPECT_TRUE(collider.ContainsScreenPoint({10, 10})) << "far from the disc, inverted";
+
     Vec3 world{1, 1, 1};
     EXPECT_FALSE(shape.Project({10, 10}, world));
     EXPECT_EQ(world, Vec3{});
+
+    // Given their shapes, the zones see them through the camera, 100 pixels a unit.
+    shape.rectangleShape = zones.AddChild("Rectangle").Add<RectangleShape>();
+    auto& placed = zones.AddChild("Placed").Add<TouchZone_TransformedRectangle>();
+    ui::Frame& panel = *ui::AddPanel(kit::Canvas("Canvas"), "Panel", {0, 0}, {200, 100}).Get<ui::Frame>();
+    frame.framlet = panel;
+    app.RunFrames();
+    const Vec2 middle = XY(Camera::Main()->WorldToScreen({}));
+    const Vec2 corner = panel.ToScreen(panel.LocalRect().min + Vec2{1, 1});
+    const struct {
+        const TouchZoneBase* zone;
+        Vec2 point;
+        bool inside;
+    } cases[] = {{&shape, middle, false}, {&shape, {10, 10}, true},
+                 {&placed, middle, true}, {&placed, middle + Vec2{60, 0}, false},
+                 {&frame, corner, false}, {&frame, {999, 499}, true}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(entry.zone->ContainsScreenPoint(entry.point), entry.inside)
+            << entry.zone->node().Name() << " " << entry.point.x << "," << entry.point.y;
+    }
+    EXPECT_FALSE(shape.Project({10, 10}, world)) << "on the plane, outside the rectangle";
+    EXPECT_NEAR(world.x, -4.9f, 1e-3f) << "the hit point is given all the same";
 }
 
 TEST(DisplayUtilities, DepthSortingRoundsHalfToEvenAndRefusesACycle) {
