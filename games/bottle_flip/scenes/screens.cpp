@@ -201,7 +201,8 @@ void BuildShop(Node& root) {
     shop.buyItemKastel = "bottle_flip/Screens/ShopTile";
     Node& view = *shop.rootView;
     kit::Dimmer(view, "Dim");
-    Node& card = kit::Card(view, "Card", At(540, 1060), {860, 1360});
+    // Tall enough for four rows of tiles with a margin below them.
+    Node& card = kit::Card(view, "Card", At(540, 1020), {860, 1440});
     kit::Heading(card, "BOTTLES", {0, 600});
     ui::Button& close = kit::CloseButton(card);
     close.OnClick("OnCloseBtnClick", shop, &ShopScreen::OnCloseBtnClick);
