@@ -182,6 +182,9 @@ TEST(Geometry, PolygonAndColliderZonesSeeThroughTheCamera) {
     EXPECT_FALSE(polygon.ContainsScreenPoint(view.Over({0.6f, 0})));
     polygon.polygon.ClearVertices();
     EXPECT_TRUE(polygon.ContainsScreenPoint(view.Over({3, 2})));
+    polygon.node().SetLocalScale({1, 0, 1});
+    EXPECT_FALSE(polygon.ContainsScreenPoint(view.Over({0, 0}))) << "a plane squashed to nothing is missed";
+    polygon.node().SetLocalScale({1, 1, 1});
 
     Node& body = Node::Create("Disc", {2, 0, 0});
     auto& disc = body.Add<CircleCollider2D>(0.5f);
