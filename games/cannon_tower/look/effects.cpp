@@ -229,7 +229,7 @@ void NearMissEffect::SetText(int _score) {
     if (scoreText) Tween::Fade(*scoreText, 0, 0.5f).Delay(1).SetEase(Ease::OutCubic);
     if (text) {
         Tween::Fade(*text, 0, 0.5f).Delay(1).SetEase(Ease::OutCubic).OnComplete(*this, [this] { node().Destroy(); });
-        Tween::LocalMove(text->node(), node().LocalPosition() + Vec3{0, 180, 0}, 1.5f).SetEase(Ease::OutCubic);
+        Tween::LocalMove(text->node(), text->node().LocalPosition() + Vec3{0, 180, 0}, 1.5f).SetEase(Ease::OutCubic);
     }
 }
 

@@ -27,9 +27,9 @@ ui::Text& Localize(ui::Text& text, std::string key) {
 void BuildHud(Node& canvas, BallsManager& balls) {
     Node& screen = ui::AddPanel(canvas, "HUD");
     auto& hud = screen.Add<HUD_Manager>();
-    hud.LevelNumberText = kit::Outlined(screen, "LEVEL 1", At(540, 175), kit::kHeadingSize);
+    hud.LevelNumberText = kit::Outlined(screen, "LEVEL 1", At(540, 225), kit::kHeadingSize);
     kit::Pin(*hud.LevelNumberText, kit::Edge::Top);
-    Node& dots = ui::AddPanel(screen, "Dots", At(540, 250), {400, 40});
+    Node& dots = ui::AddPanel(screen, "Dots", At(540, 300), {400, 40});
     kit::Pin(dots, kit::Edge::Top);
     for (int i = 0; i < 5; ++i) {
         Node& dot = ui::AddPanel(dots, "Dot", {0, 0}, {46, 46});
@@ -38,7 +38,7 @@ void BuildHud(Node& canvas, BallsManager& balls) {
         ui::Paint(ui::AddPanel(dot, "Face", {0, 0}, {34, 34}), Sprite::Circle(), kit::kSky);
         hud.DotsList.push_back(dot);
     }
-    hud.scoreText = kit::Outlined(screen, "0", At(540, 335), 96);
+    hud.scoreText = kit::Outlined(screen, "0", At(540, 385), 96);
     kit::Pin(*hud.scoreText, kit::Edge::Top);
     hud.gemText = &kit::Counter(screen, kit::Prize::Gem, "0", At(275, 90), 200);
     kit::Pin(*hud.gemText, kit::Edge::Top);

@@ -13,6 +13,7 @@
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/menu.h"
+#include "kit/kit.h"
 #include "shell/shell.h"
 
 namespace cannon_tower {
@@ -20,7 +21,8 @@ namespace {
 
 constexpr float kDotSpacing = 15 * kUiScale;
 constexpr float kBarSlide = 66 * kUiScale;
-constexpr float kNearMissRise = 80 * kUiScale;
+// Beside the tower rather than on it, so the popup never hides the rings being aimed at.
+constexpr Vec3 kNearMissPos{102 * kUiScale, 40 * kUiScale, 0};
 constexpr float kCountUpSeconds = 2;
 
 ui::Text* CurrentHitText() {
@@ -142,13 +144,15 @@ void HUD_Manager::DisableFireBallBtn() {
 }
 
 void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
-    Node& label = node().AddChild("NearMiss", {0, kNearMissRise, 0});
-    label.Add<ui::Frame>().SetSize({600, 200});
+    Node& label = node().AddChild("NearMiss", kNearMissPos);
+    label.Add<ui::Frame>().SetSize({360, 200});
     auto& effect = label.Add<NearMissEffect>();
-    effect.text = ui::AddText(label, "Text", "NEAR MISS!", {0, 40}, 64);
-    effect.scoreText = ui::AddText(label, "Score", "", {0, -40}, 80);
+    effect.text = ui::AddText(label, "Text", "NEAR MISS!", {0, 40}, 52);
+    effect.scoreText = ui::AddText(label, "Score", "", {0, -40}, 72);
     effect.text->SetOutline(6, kBlack);
     effect.scoreText->SetOutline(6, kBlack);
+    // The outline follows the scheme, which can match the platform behind; the shadow keeps the words readable.
+    for (ui::Text* text : {effect.text.Get(), effect.scoreText.Get()}) text->SetShadow({0, -6}, kit::kInk.WithAlpha(0.6f));
     effect.SetText(_score);
 }
 
