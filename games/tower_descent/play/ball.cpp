@@ -176,6 +176,12 @@ void BallDownBall::Reset() {
     if (m_coreSphere) m_coreSphere->SetActive(true);
     if (m_trail) m_trail->SetActive(true);
     ClearTrail();
+    // A run that ended in fire would otherwise still burn on the ball at the top of the next tower.
+    for (ParticleSystem* flames : {m_partsFire.Get(), m_partsFireStart.Get()}) {
+        if (!flames) continue;
+        flames->Stop();
+        flames->Clear();
+    }
     killCounter = 0;
     m_fireMode = false;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/particles.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
 #include "tests/support/test_app.h"
@@ -35,6 +36,14 @@ TEST(Levels, TheAutomaticPlayerWinsTheFirstTenAndALongTowerAndReachesFire) {
         EXPECT_EQ(BallDownGame::_instance->m_numKilled, BallDownGame::_instance->m_numBricks) << level;
         fmt::print("level {}: {} figures in {:.1f} s{}\n", level, BallDownGame::_instance->m_numBricks,
                    Time::Now() - start, fire ? ", with fire" : "");
+        if (level == 1) {
+            // Flames still dying when the tower was won do not follow the ball to the top of the next one.
+            BallDownBall& ball = *BallDownGame::_instance->m_ball;
+            ball.m_partsFire->Emit(4);
+            ball.m_partsFireStart->Emit(4);
+            BallDownGame::_instance->Restart();
+            EXPECT_EQ(ball.m_partsFire->Count() + ball.m_partsFireStart->Count(), 0);
+        }
     }
     // Dense walls can keep a drive short; most towers still give a long one.
     EXPECT_GE(levelsWithFire, 8);
