@@ -208,5 +208,44 @@ TEST(Activation, ASlaveHidesOnlyOnceItsMasterHasFinishedShowing) {
     EXPECT_FALSE(slave->node().Active());
 }
 
+TEST(Activation, APlayedStateSwitchesItsNodeOnToShowAndOffOnceItHasPlayedBack) {
+    Harness app;
+    ActivationController_Animator_PlayAndReverse* sliding = nullptr;
+    Animator* slide = nullptr;
+    {
+        BuildScope scope;
+        Node& drawer = Node::Create("Sliding");
+        slide = &drawer.Add<Animator>();
+        slide->AddState("Open", AnimationClip().Position("", {{0, {0, 0, 0}}, {0.5f, {1, 0, 0}}})).SpeedFrom("speed");
+        sliding = &drawer.Add<ActivationController_Animator_PlayAndReverse>();
+        sliding->animator = *slide;
+    }
+    int shown = 0, hidden = 0;
+    sliding->onActivationEnd.Subscribe(*sliding, [&](auto&) { ++shown; });
+    sliding->onDeactivationEnd.Subscribe(*sliding, [&](auto&) { ++hidden; });
+    app.RunFrames(2);
+    EXPECT_FALSE(sliding->node().Active()) << "authored hidden";
+    sliding->SetActive(true);
+    EXPECT_TRUE(sliding->node().Active());
+    EXPECT_TRUE(slide->Enabled());
+    app.Wait(0.25f);
+    EXPECT_NEAR(slide->NormalizedTime(), 0.5f, 0.05f);
+    EXPECT_NEAR(sliding->node().Position().x, 0.5f, 0.06f);
+    app.Wait(0.35f);
+    EXPECT_EQ(shown, 1);
+    // The hide plays the state back before the node goes.
+    sliding->SetActive(false);
+    app.Wait(0.25f);
+    EXPECT_TRUE(sliding->node().Active());
+    EXPECT_NEAR(slide->NormalizedTime(), 0.5f, 0.05f);
+    app.Wait(0.35f);
+    EXPECT_GE(hidden, 1);
+    EXPECT_FALSE(sliding->node().Active());
+    sliding->SetActive(true);
+    app.Wait(0.1f);
+    EXPECT_TRUE(sliding->node().Active());
+    EXPECT_NEAR(slide->NormalizedTime(), 0.2f, 0.05f) << "plays from the start again";
+}
+
 }  // namespace
 }  // namespace VornActivation
