@@ -6,6 +6,7 @@
 #include "engine/ui/frame.h"
 #include "games/bottle_flip/data/constants.h"
 #include "games/bottle_flip/play/game_manager.h"
+#include "kit/palette.h"
 #include "shell/shell.h"
 
 namespace bottle_flip {
@@ -267,8 +268,11 @@ void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
 void ShopScreen::ShowPage(EBottleGroupType group) {
     if (currencyPage) currencyPage->SetActive(group == EBottleGroupType::ForCurrency);
     if (adsPage) adsPage->SetActive(group == EBottleGroupType::ForAds);
-    if (currencyTab) currencyTab->SetInteractable(group != EBottleGroupType::ForCurrency);
-    if (adsTab) adsTab->SetInteractable(group != EBottleGroupType::ForAds);
+    // The open page's tab is drawn as the selection; a tab in mist would read as one that cannot be had.
+    for (auto [tab, shown] : {std::pair(currencyTab.Get(), group == EBottleGroupType::ForCurrency),
+                              std::pair(adsTab.Get(), group == EBottleGroupType::ForAds)}) {
+        if (tab && tab->face) tab->face->SetTint(shown ? kit::kSky : kit::kCloud);
+    }
     if (group == visibleGroup) return;
     visibleGroup = group;
     ScrollerScrolledCallback(group);
