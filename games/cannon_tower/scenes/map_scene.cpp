@@ -110,10 +110,11 @@ Node& BuildWorld(Node& worlds, int index) {
             .ToMesh(),
     };
     Random places(100 + static_cast<uint64_t>(index));
-    for (int i = 0; i < 12; ++i) {
+    // Two rows a side, the inner one close enough to the path to stay in view.
+    for (int i = 0; i < 28; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        auto& prop =
-            Put(node, "Prop", props[index], {side * places.Range(5.8f, 10.0f), 0, places.Range(-18.0f, 34.0f)});
+        const float reach = i % 4 < 2 ? places.Range(5.0f, 6.8f) : places.Range(7.5f, 10.0f);
+        auto& prop = Put(node, "Prop", props[index], {side * reach, 0, places.Range(-18.0f, 34.0f)});
         prop.node().SetLocalEuler({0, places.Range(0.0f, 360.0f), 0});
         prop.node().SetLocalScale(places.Range(0.6f, 1.0f));
         prop.castsShadow = false;
