@@ -19,8 +19,7 @@ V StepTowards(V from, V to, float maxStep) {
 }
 
 template <class V>
-V Damp(V from, V to, V& velocity, float smoothTime, float maxSpeed) {
-    const float delta = Time::Delta();
+V Damp(V from, V to, V& velocity, float smoothTime, float maxSpeed, float delta) {
     if (delta <= 0) return from;
     smoothTime = std::max(smoothTime, 0.0001f);
     const float stiffness = 2 / smoothTime;
@@ -85,11 +84,15 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 }
 
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float maxSpeed) {
-    return Damp(from, to, velocity, smoothTime, maxSpeed);
+    return Damp(from, to, velocity, smoothTime, maxSpeed, Time::Delta());
 }
 
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float maxSpeed) {
-    return Damp(from, to, velocity, smoothTime, maxSpeed);
+    return Damp(from, to, velocity, smoothTime, maxSpeed, Time::Delta());
+}
+
+Vec3 SmoothDampStep(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float step, float maxSpeed) {
+    return Damp(from, to, velocity, smoothTime, maxSpeed, step);
 }
 
 Quat FromEuler(Vec3 degrees) {

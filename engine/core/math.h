@@ -112,6 +112,8 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// One step of a critically damped spring, `Time::Delta()` long. It never overshoots, and a step of 0 changes nothing.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float maxSpeed = kInfinity);
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float maxSpeed = kInfinity);
+/// The same over a step of one's own choosing, such as a frame's time capped against a feedback that would diverge.
+Vec3 SmoothDampStep(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float step, float maxSpeed = kInfinity);
 
 /// Applied z, then x, then y. Positive yaw turns +z towards +x; positive z is counter-clockwise on screen.
 Quat FromEuler(Vec3 degrees);

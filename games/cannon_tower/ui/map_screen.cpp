@@ -198,17 +198,6 @@ void MapCamera::MouseDown(Vec3 screenPosition) {
     CurrentPoint = PrevCurrentPoint = GetColliderWorldPos(screenPosition);
 }
 
-Vec3 MapCamera::SmoothDamp(Vec3 current, Vec3 target, Vec3& speed, float time, float deltaTime) {
-    time = std::max(0.0001f, time);
-    const float omega = 2 / time;
-    const float x = omega * deltaTime;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vec3 change = current - target;
-    const Vec3 temp = (speed + omega * change) * deltaTime;
-    speed = (speed - omega * temp) * decay;
-    return target + (change + temp) * decay;
-}
-
 void MapCamera::MouseOn(Vec3 screenPosition) {
     PrevCurrentPoint = CurrentPoint;
     CurrentPoint = GetColliderWorldPos(screenPosition);
@@ -217,7 +206,7 @@ void MapCamera::MouseOn(Vec3 screenPosition) {
     const float dz = (PrevCurrentPoint.z - CurrentPoint.z) * kDragGain;
     targetPosition = node().Position() + Vec3{0, 0, dz};
     const float step = std::min(Time::Delta(), kLongestStep);
-    node().SetPosition(SmoothDamp(node().Position(), targetPosition, velocity, smoothTime, step));
+    node().SetPosition(SmoothDampStep(node().Position(), targetPosition, velocity, smoothTime, step));
     ApplyBounds();
 }
 

@@ -76,8 +76,6 @@ public:
     /// Keeps the camera's z between the first world and the world after the current one.
     void ApplyBounds();
 
-    static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
-
 private:
     void Start() override;
     void Update() override;

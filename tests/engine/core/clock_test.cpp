@@ -95,4 +95,16 @@ TEST(Clocks, SmoothDampingArrivesWithoutOvershootingInFramesOrStepsAndStandsStil
     EXPECT_TRUE(std::isfinite(inFrames.at) && inFrames.at < 10);
 }
 
+TEST(Clocks, SmoothDampingOverAStepOfOnesOwnSettlesAtAnyFrameRate) {
+    for (const float step : {1 / 60.0f, 1 / 20.0f, 1 / 3.0f}) {
+        Vec3 velocity{};
+        Vec3 place{};
+        for (int i = 0; i < 600; ++i) {
+            place = SmoothDampStep(place, {0, 0, 50}, velocity, 0.3f, step);
+            ASSERT_LE(place.z, 50) << step;
+        }
+        EXPECT_NEAR(place.z, 50, 0.01f) << step;
+    }
+}
+
 }  // namespace

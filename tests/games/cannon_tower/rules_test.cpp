@@ -261,17 +261,6 @@ TEST(Carousel, ItemsShrinkWithTheirDistanceFromTheMiddle) {
     EXPECT_FLOAT_EQ(coverFlowUnit::ScaleAt(-400, 175, 0.6f), 70.0f / 175);
 }
 
-TEST(MapCamera, TheSmoothingStepSettlesAtAnyFrameRate) {
-    for (float delta : {1 / 60.0f, 1 / 20.0f}) {
-        Vec3 velocity{};
-        Vec3 place{0, 0, 0};
-        for (int i = 0; i < 600; ++i) {
-            place = MapCamera::SmoothDamp(place, {0, 0, 50}, velocity, 0.3f, std::min(delta, MapCamera::kLongestStep));
-        }
-        EXPECT_NEAR(place.z, 50, 0.01f) << delta;
-    }
-}
-
 }  // namespace
 
 namespace {
