@@ -71,6 +71,8 @@ public:
     Node& SetActive(bool value);
     /// Lets a root outlive scene loads. On any other node it does nothing.
     void KeepAcrossScenes() { kept = !parent; }
+    /// Made by `CreateOriginal`.
+    bool IsOriginal() const { return isOriginal; }
     /// At the end of the frame, with the children that it has then. It is no longer drawn.
     void Destroy();
     void DestroyAfter(float scaledSeconds);
