@@ -17,6 +17,11 @@ constexpr const char* kChallengesPlayed = "Challenges Played";
 constexpr const char* kSecondChances = "Second Chances";
 constexpr const char* kHighestRotation = "Highest Rotation Between Hoops";
 
+/// Adds one, stopping at the largest integer, so that a stored total at the limit stays there.
+int CountUp(int& total) {
+    return total = TruncateToInt(total + 1.0);
+}
+
 }  // namespace
 
 void PevvyStats::Awake() {
@@ -46,24 +51,24 @@ void PevvyStats::OnNewGame(Challenge* challenge) {
     currentTimePlayed = Time::Now();
     stretchCounted = false;
     if (inEndless) {
-        Data::SaveInt(kGamesPlayed, ++gamesPlayed);
+        Data::SaveInt(kGamesPlayed, CountUp(gamesPlayed));
     } else {
-        Data::SaveInt(kChallengesPlayed, ++challengesPlayed);
+        Data::SaveInt(kChallengesPlayed, CountUp(challengesPlayed));
     }
 }
 
 void PevvyStats::OnPassHoop(int swish) {
     multiplicator = swish < 2 ? 1 : multiplicator + 1;
     score += multiplicator;
-    ++totalHoopsPassed;
+    CountUp(totalHoopsPassed);
     ++hoopsPassed;
-    if (inEndless) ++totalHoopsInEndless;
+    if (inEndless) CountUp(totalHoopsInEndless);
     if (swish < 2) {
         swishStreak = 0;
         highestNonSwishStreak = std::max(highestNonSwishStreak, ++nonSwishStreak);
     } else {
         nonSwishStreak = 0;
-        ++totalSwishes;
+        CountUp(totalSwishes);
         ++swishes;
         highestSwishStreak = std::max(highestSwishStreak, ++swishStreak);
     }
@@ -90,7 +95,7 @@ void PevvyStats::OnGameOver(GameOverType /*type*/) {
 void PevvyStats::OnContinue() {
     currentTimePlayed = Time::Now();
     stretchCounted = false;
-    Data::SaveInt(kSecondChances, ++secondChances);
+    Data::SaveInt(kSecondChances, CountUp(secondChances));
 }
 
 void PevvyStats::CheckHighestRotationBetweenHoops(int rotation) {
