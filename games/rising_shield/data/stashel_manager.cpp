@@ -20,7 +20,7 @@ int StashelManager::getBest() {
 }
 
 void StashelManager::increaseAttempt() {
-    Saved().SetInt(kAttempt, getAttempt() + 1);
+    Saved().SetInt(kAttempt, TruncateToInt(getAttempt() + 1.0));  // a total at the limit stays there
 }
 
 int StashelManager::getAttempt() {
