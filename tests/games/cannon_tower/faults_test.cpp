@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/resources.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/cannon_tower.h"
@@ -9,6 +11,7 @@
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/hud.h"
 #include "games/cannon_tower/ui/map_screen.h"
+#include "games/cannon_tower/ui/selection.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
 
@@ -100,6 +103,51 @@ TEST_F(InGame, AContinueFiresTheFirstOfTheNewBallsAndTheRewardTakesNoExtraHits) 
     gem.Hit();
     gem.Hit();
     EXPECT_EQ(Saved().GetInt("Gem"), gems + 1);
+}
+
+TEST_F(InGame, SelectionControlsStartHiddenNoTouchIsALiftAndOnlyShownBasesGetRewards) {
+    struct Case {
+        const char* what;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the selection screen opens with every control hidden until the carousel has centred an entry",
+         [this] {
+             CannonSelectionScreen& screen = *CannonSelectionScreen::instance;
+             screen.ActivateCannonSelection(true);
+             for (const Ref<Node>* part : {&screen.Select, &screen.Gem, &screen.Lock, &screen.ExplainObj}) {
+                 ASSERT_TRUE(*part);
+                 EXPECT_FALSE((*part)->Active()) << (*part)->Name();
+             }
+             app.Wait(0.5f);
+             EXPECT_TRUE(screen.Select->ActiveInTree());
+             screen.ActivateCannonSelection(false);
+         }},
+        {"waiting for the finger to lift, no touch at all counts as lifted",
+         [] {
+             BallsManager& balls = *BallsManager::instance;
+             balls.thisUpdate = &BallsManager::LiftFinger_FireBall;
+             balls.LiftFinger_FireBall();
+             EXPECT_EQ(balls.thisUpdate, &BallsManager::StartFiring_Fever);
+             balls.thisUpdate = nullptr;
+         }},
+        {"laying out fewer bases than there are places rewards only the shown ones, the chest on the last",
+         [] {
+             BaseManager& bases = *BaseManager::instance;
+             LevelManager::instance->subLevelCount = 2;
+             bases.SetAllBase();
+             ASSERT_EQ(bases.GemList.size(), 2U);
+             ASSERT_TRUE(bases.GemList[1]);
+             EXPECT_FALSE(bases.GemList[1]->isGem);
+             for (int k = 0; k < std::ssize(bases.BaseArray); ++k) {
+                 EXPECT_EQ(bases.BaseArray[k]->node().Active(), k < 2) << "base " << k;
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check();
+    }
 }
 
 TEST_F(InGame, TheMapKeepsToItsWorldsAndStartsAfreshEachTime) {
