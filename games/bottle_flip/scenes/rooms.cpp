@@ -425,7 +425,7 @@ void Decor(Node& room, const Json& item) {
     } else if (kind == "picture") {
         static const Color colors[] = {Color::Hex(0x2EC4A6), Color::Hex(0xFF6B6B), Color::Hex(0x4DA8FF),
                                        Color::Hex(0xFFC93C)};
-        Node& picture = Model(room, "Picture", PictureMesh(colors[static_cast<int>(at.x) % 4]), at);
+        Node& picture = Model(room, "Picture", PictureMesh(colors[TruncateToInt(at.x) & 3]), at);
         auto& shift = picture.Add<PositionOffsetRandomizer>();
         shift.offsetFrom = {-0.3f, -0.2f, 0};
         shift.offsetTo = {0.3f, 0.2f, 0};
