@@ -6,8 +6,10 @@ namespace app {
 
 // The ball-snake game. Its card loads "scene_Coilrun".
 shell::GameHooks BallSnakeHooks() {
-    return {
-        .registerContent = Coilrun::RegisterContent, .reward = Coilrun::Reward, .videoFailed = Coilrun::VideoFailed};
+    return {.registerContent = Coilrun::RegisterContent,
+            .reward = Coilrun::Reward,
+            .videoFailed = Coilrun::VideoFailed,
+            .cleanUp = Coilrun::CleanUp};
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
+#include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/play/snake.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
@@ -73,7 +74,10 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     EXPECT_EQ(ScoreManager::Instance()->Score(), 0);
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
 
+    // The drag origin is class-wide: the way back must not carry it into the next visit.
+    Ball_MovementController::dragStartHorizontalPosition = 3;
     app.ReturnToHub();
+    EXPECT_EQ(Ball_MovementController::dragStartHorizontalPosition, 0);
     app.SetPlayer(nullptr);
     app.Enter("PlaySnake");
     app.Autoplay(20);
