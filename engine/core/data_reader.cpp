@@ -99,7 +99,8 @@ const nlohmann::json* DataReader::Find(const nlohmann::json& object, std::string
 }
 
 void DataReader::Fault(std::string_view key, std::string_view what) const {
-    Log::Error(fmt::format("{}: \"{}\" {}", file, key, what));
+    std::string line = fmt::format("{}: \"{}\" {}", file, key, what);
+    if (logged.insert(line).second) Log::Error(line);
 }
 
 template int DataReader::Number(const nlohmann::json&, std::string_view, int, int, int) const;

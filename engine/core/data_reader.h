@@ -1,12 +1,14 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
 /// Reads the values of one data file (a level, a table) so that a damaged file cannot reach the rules. A number is
 /// checked for its type and clamped into the range that the caller gives; anything that does not read gives the
-/// caller's default. Each fault is one line in the log, naming the file and the key. A key that is absent gives its
+/// caller's default. Each fault is one line in the log, naming the file and the key, and a reader logs a fault that
+/// it meets again only once, so that a level built on every visit does not fill the log. A key that is absent gives its
 /// default quietly, since files leave out what they do not change. Numbers are int, float or double.
 ///
 ///     const DataReader file("bottle_flip/rooms/level_03.json");
@@ -42,4 +44,5 @@ private:
     void Fault(std::string_view key, std::string_view what) const;
 
     std::string file;
+    mutable std::set<std::string> logged;
 };

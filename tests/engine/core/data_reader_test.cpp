@@ -50,21 +50,21 @@ TEST(DataReader, ANumberIsCheckedForItsTypeAndClampedIntoItsRange) {
         {"null", 7, 7, true},
         {"[3]", 7, 7, true},
     };
-    const DataReader file("game/table.json");
     for (const Case& c : cases) {
+        const DataReader file("game/table.json");
         const json object = json::parse(fmt::format(R"({{"speed": {}}})", c.value));
         ErrorLines errors;
         EXPECT_EQ(file.Number(object, "speed", 7, -10, 10), c.asInt) << c.value;
         EXPECT_EQ(file.Number(object, "speed", 7.0f, -10.0f, 10.0f), c.asFloat) << c.value;
         EXPECT_EQ(file.NumberOf(object.at("speed"), "speed", 7.0, -10.0, 10.0), static_cast<double>(c.asFloat))
             << c.value;
-        ASSERT_EQ(errors.lines.size(), c.logged ? 3u : 0u) << c.value;
+        EXPECT_EQ(!errors.lines.empty(), c.logged) << c.value;
         for (const std::string& line : errors.lines)
             EXPECT_THAT(line, testing::StartsWith(R"(game/table.json: "speed" )")) << c.value;
     }
 }
 
-TEST(DataReader, AnAbsentKeyIsQuietAndAnythingMisplacedGivesTheDefaultWithOneLine) {
+TEST(DataReader, AnAbsentKeyIsQuietAndAnythingMisplacedGivesTheDefaultWithOneLineOnce) {
     const DataReader file("game/room.json");
     const json room = json::parse(R"({"flag": 1, "name": 2, "pieces": {"x": 1}, "kind": "sofa", "on": false})");
     ErrorLines errors;
@@ -79,6 +79,7 @@ TEST(DataReader, AnAbsentKeyIsQuietAndAnythingMisplacedGivesTheDefaultWithOneLin
     EXPECT_EQ(file.Text(room, "name", "room"), "room");
     EXPECT_TRUE(file.List(room, "pieces").empty());
     EXPECT_EQ(file.Number(json::parse("[1, 2]"), "length", 10, 1, 100), 10);
+    EXPECT_EQ(file.Text(room, "name", "room"), "room");  // the same fault, met again, is not logged again
     EXPECT_THAT(errors.lines,
                 testing::ElementsAre(R"(game/room.json: "flag" is not true or false; using true)",
                                      R"(game/room.json: "name" is not a text; using "room")",
