@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
+#include "engine/core/data_reader.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/render/light.h"
@@ -35,10 +36,26 @@ const char* const kFlagTemplate = "bottle_flip/Props/Checkpoint";
 const char* const kFinishTemplate = "bottle_flip/Props/Finish";
 const char* const kTitleTemplate = "bottle_flip/Props/Title";
 
-float Get(const Json& piece, const char* name, float fallback) {
-    auto found = piece.find(name);
-    return found != piece.end() && found->is_number() ? found->get<float>() : fallback;
-}
+// What a room file may hold: anything beyond is clamped, so that a damaged file still builds a room of sane size.
+constexpr float kLongestRoom = 100;
+constexpr float kWidestPiece = 10;
+constexpr float kTallestPiece = 12;
+constexpr float kLongestMove = 20;  // a slide, a ride or a fan's reach
+constexpr float kLongestTime = 30;  // seconds
+constexpr int kMostBooks = 12;
+
+/// An object of a room file, read through the file's checks.
+struct Entry {
+    const DataReader& file;
+    const Json& json;
+
+    float Get(const char* key, float fallback, float lowest, float highest) const {
+        return file.Number(json, key, fallback, lowest, highest);
+    }
+    float Place(const char* key, float fallback) const { return Get(key, fallback, -kLongestRoom, kLongestRoom); }
+    float Move(const char* key, float fallback) const { return Get(key, fallback, -kLongestMove, kLongestMove); }
+    float Seconds(const char* key, float fallback) const { return Get(key, fallback, 0.05f, kLongestTime); }
+};
 
 /// A solid box whose bottom-left corner is at the node's (x0, y0).
 BoxCollider3D& Solid(Node& node, Vec3 size, Vec3 center) {
@@ -99,18 +116,18 @@ Node& Board(Node& parent, const std::string& name, float w, Vec3 position, BodyT
     return board;
 }
 
-void SlidingShelf(Node& room, const Json& piece, const std::string& kind, float x, float w, float h) {
+void SlidingShelf(Node& room, const Entry& piece, const std::string& kind, float x, float w, float h) {
     Node& anchor = room.AddChild(kind + "_anchor", {x + w / 2, h - kBoardThickness / 2, 0});
     Node& shelf = Board(anchor, "Shelf", w, {}, BodyType::Kinematic);
-    const float from = Get(piece, "min", -0.5f);
-    const float to = Get(piece, "max", 0.5f);
-    const float seconds = Get(piece, "time", 3);
+    const float from = piece.Move("min", -0.5f);
+    const float to = piece.Move("max", 0.5f);
+    const float seconds = piece.Seconds("time", 3);
     auto horizontal = [&] {
         auto& mover = shelf.Add<HorizontalMover>();
         mover.minX = from;
         mover.maxX = to;
         mover.timeAnim = seconds;
-        mover.timeAnimRndBias = Get(piece, "bias", 1);
+        mover.timeAnimRndBias = piece.Get("bias", 1, 0, kLongestTime);
         return &mover;
     };
     auto vertical = [&] {
@@ -118,7 +135,7 @@ void SlidingShelf(Node& room, const Json& piece, const std::string& kind, float 
         mover.minY = from;
         mover.maxY = to;
         mover.timeAnim = seconds;
-        mover.timeAnimRndBias = Get(piece, "bias", 0.5f);
+        mover.timeAnimRndBias = piece.Get("bias", 0.5f, 0, kLongestTime);
         return &mover;
     };
     if (kind == "shelf_h") {
@@ -136,15 +153,15 @@ void SlidingShelf(Node& room, const Json& piece, const std::string& kind, float 
     }
 }
 
-void TippingShelf(Node& room, const Json& piece, float x, float w, float h) {
+void TippingShelf(Node& room, const Entry& piece, float x, float w, float h) {
     // Turns about its left end, at the wall's bracket.
     Node& shelf = room.AddChild("tipping_shelf", {x, h - kBoardThickness / 2, 0});
     shelf.Add<Body3D>(BodyType::Kinematic);
     Solid(shelf, {w, kBoardThickness, kColliderDepth}, {w / 2, 0, 0});
     Model(shelf, "Model", ShelfBoardMesh(w, true), {w / 2, 0, 0});
-    shelf.Add<BreakRightMover>().angleTurn = Get(piece, "angle", -30);
+    shelf.Add<BreakRightMover>().angleTurn = piece.Get("angle", -30, -180, 180);
     AddContactSound(shelf, "shelf");
-    const int books = static_cast<int>(Get(piece, "books", 0));
+    const int books = piece.file.Number(piece.json, "books", 0, 0, kMostBooks);
     static const Color colors[] = {Color::Hex(0x34508C), Color::Hex(0xE46F7A), Color::Hex(0x2E9C94)};
     for (int i = 0; i < books; ++i) {
         // At the back, clear of the bottle's depth.
@@ -157,7 +174,7 @@ void TippingShelf(Node& room, const Json& piece, float x, float w, float h) {
     }
 }
 
-void Cleaner(Node& room, const Json& piece, float x, float h) {
+void Cleaner(Node& room, const Entry& piece, float x, float h) {
     Node& anchor = room.AddChild("cleaner_anchor", {x, h - kBoardThickness / 2, 0});
     Node& cleaner = anchor.AddChild("Cleaner");
     cleaner.Add<Body3D>(BodyType::Kinematic);
@@ -175,8 +192,8 @@ void Cleaner(Node& room, const Json& piece, float x, float h) {
         Shape::Rod({0.2f, 0, 0.45f}, machine + Vec3{0.6f, 1.6f, 0}, 0.06f, 10).Colored(Color::Hex(0x5D6488)).ToMesh());
     auto& mover = cleaner.Add<CleanerMover>();
     mover.cleanerHand = hand;
-    mover.minX = Get(piece, "min", -0.5f);
-    mover.maxX = Get(piece, "max", 0.5f);
+    mover.minX = piece.Move("min", -0.5f);
+    mover.maxX = piece.Move("max", 0.5f);
 }
 
 void Chair(Node& room, float x, float w, float h) {
@@ -189,7 +206,7 @@ void Chair(Node& room, float x, float w, float h) {
     AddContactSound(chair, "chair");
 }
 
-void Skateboard(Node& room, const Json& piece, float x, float h) {
+void Skateboard(Node& room, const Entry& piece, float x, float h) {
     Node& board = room.AddChild("skateboard", {x + 0.8f, h - 0.05f, 0});
     board.Add<BoxCollider3D>(Vec3{1.6f, 1.2f, 0.9f}).SetCenter({0, 0.65f, 0}).SetTrigger();
     Model(board, "Model", SkateboardMesh());
@@ -198,14 +215,14 @@ void Skateboard(Node& room, const Json& piece, float x, float h) {
     for (const float side : {-0.55f, 0.55f}) {
         for (const float z : {-0.2f, 0.2f}) Model(board, "Wheel", WheelMesh(0.07f, 0.06f), {side, -0.13f, z});
     }
-    Node& destination = room.AddChild("skateboard_end", {x + 0.8f + Get(piece, "ride", 3), h, 0});
+    Node& destination = room.AddChild("skateboard_end", {x + 0.8f + piece.Move("ride", 3), h, 0});
     auto& mover = board.Add<SkateboardMover>();
     mover.thisTransform = board;
     mover.destination = destination;
-    mover.duration = Get(piece, "time", 1.5f);
+    mover.duration = piece.Seconds("time", 1.5f);
 }
 
-void Car(Node& room, const Json& piece, float x, float h) {
+void Car(Node& room, const Entry& piece, float x, float h) {
     Node& car = room.AddChild("car", {x + 0.9f, h - 0.6f, 0});
     Model(car, "Body", CarBodyMesh());
     Solid(car, {1.8f, 0.3f, 0.8f}, {0, 0.15f, 0});
@@ -232,11 +249,11 @@ void Car(Node& room, const Json& piece, float x, float h) {
     halo.SetActive(false);
     driver.carLight = lamp;
     driver.lightHalo = halo;
-    driver.destination = room.AddChild("car_end", {x + 0.9f + Get(piece, "ride", 3), h, 0});
-    driver.duration = Get(piece, "time", 1.5f);
+    driver.destination = room.AddChild("car_end", {x + 0.9f + piece.Move("ride", 3), h, 0});
+    driver.duration = piece.Seconds("time", 1.5f);
 }
 
-void Fan(Node& room, const Json& piece, float x, float h) {
+void Fan(Node& room, const Entry& piece, float x, float h) {
     // At the back of the gap it stands in, so that the bottle passes in front of it.
     Node& fan = room.AddChild("fan", {x, h, 0.42f});
     Node& model = Model(fan, "Model", FanMesh());
@@ -244,8 +261,8 @@ void Fan(Node& room, const Json& piece, float x, float h) {
     Node& blades = Model(model, "Blades", FanBladesMesh(), {0.03f, 0.9f, 0});
     Tween::LocalRotate(blades, {720, 0, 0}, 0.5f, Turn::Whole).SetEase(Ease::Linear).Forever();
     auto& blow = fan.Add<DeskFanBlow>();
-    blow.maxDistance = Get(piece, "reach", 2);
-    blow.blowPower = Get(piece, "power", 10);
+    blow.maxDistance = piece.Get("reach", 2, 0, kLongestMove);
+    blow.blowPower = piece.Get("power", 10, 0, 100);
     // A tall, narrow zone over the gap: only a bottle in flight passes through it.
     fan.Add<BoxCollider3D>(Vec3{1.0f, 8.0f, 1.2f}).SetCenter({0.1f, 4.0f, -0.42f}).SetTrigger();
     Node& wind = fan.AddChild("Wind", {0.3f, 0.75f, -0.3f});
@@ -417,9 +434,9 @@ void Candy(Node& room, float x, float w, float h) {
         .pull = {0, -9, 0}});
 }
 
-void Decor(Node& room, const Json& item) {
-    const std::string kind = item.value("kind", "");
-    const Vec3 at{Get(item, "x", 0), Get(item, "y", 5), kWallDistance - 0.1f};
+void Decor(Node& room, const Entry& item) {
+    const std::string kind = item.file.Text(item.json, "kind", "");
+    const Vec3 at{item.Place("x", 0), item.Get("y", 5, -kTallestPiece, 2 * kTallestPiece), kWallDistance - 0.1f};
     if (kind == "window") {
         Model(room, "Window", WindowMesh(), at);
     } else if (kind == "picture") {
@@ -456,42 +473,49 @@ void Block(Node& room, float length) {
     colors.floorRender = floorRender;
 }
 
+/// A piece of furniture or a prop, with its place and size.
+struct Piece {
+    Entry entry;
+    std::string kind;
+    float x, w, h;
+};
+
 /// The top of the piece under x, or 0.
-float TopAt(const Json& pieces, float x) {
+float TopAt(const std::vector<Piece>& pieces, float x) {
     float top = 0;
-    for (const Json& piece : pieces) {
-        const float left = Get(piece, "x", 0);
-        const float width = Get(piece, "w", 1);
-        if (x >= left && x <= left + width) top = std::max(top, Get(piece, "h", 0));
+    for (const Piece& piece : pieces) {
+        if (x >= piece.x && x <= piece.x + piece.w) top = std::max(top, piece.h);
     }
     return top;
 }
 
-void BuildRoom(Node& root, const Json& data) {
-    const float length = Get(data, "length", 10);
-    const Json pieces = data.value("pieces", Json::array());
-    auto& room = root.Add<RoomDef>();
-    room.canBeSpawnRoom = data.value("spawnRoom", true);
-    room.startPoint = root.AddChild("startPoint");
-    room.endPoint = root.AddChild("endPoint", {length, 0, 0});
-    const float spawnX = Get(data, "spawn", 1.5f);
-    room.spawnPoint = root.AddChild("spawnPoint", {spawnX, TopAt(pieces, spawnX), 0});
+void BuildRoom(Node& root, const DataReader& file, const Json& data) {
+    const Entry room{file, data};
+    std::vector<Piece> pieces;
+    for (const Json& piece : file.List(data, "pieces")) {
+        const Entry entry{file, piece};
+        pieces.push_back({entry, file.Text(piece, "kind", "cabinet"), entry.Place("x", 0),
+                          entry.Get("w", 1.8f, 0.1f, kWidestPiece), entry.Get("h", 2, 0, kTallestPiece)});
+    }
+    const float length = room.Get("length", 10, 1, kLongestRoom);
+    auto& def = root.Add<RoomDef>();
+    def.canBeSpawnRoom = file.Flag(data, "spawnRoom", true);
+    def.startPoint = root.AddChild("startPoint");
+    def.endPoint = root.AddChild("endPoint", {length, 0, 0});
+    const float spawnX = room.Place("spawn", 1.5f);
+    def.spawnPoint = root.AddChild("spawnPoint", {spawnX, TopAt(pieces, spawnX), 0});
     if (data.contains("finish")) {
-        const float finishX = Get(data, "finish", length - 1);
-        room.finishPos = root.AddChild("finishPos", {finishX, TopAt(pieces, finishX), 0});
+        const float finishX = room.Place("finish", length - 1);
+        def.finishPos = root.AddChild("finishPos", {finishX, TopAt(pieces, finishX), 0});
     }
-    for (const Json& point : data.value("savePoints", Json::array())) {
-        const float x = point.get<float>();
-        room.savePoints.emplace_back(root.AddChild("savePoint", {x, TopAt(pieces, x), 0}));
+    for (const Json& point : file.List(data, "savePoints")) {
+        const float x = file.NumberOf(point, "savePoints", spawnX, -kLongestRoom, kLongestRoom);
+        def.savePoints.emplace_back(root.AddChild("savePoint", {x, TopAt(pieces, x), 0}));
     }
-    if (data.value("flag", true)) root.Add<CheckpointCreator>().room = room;
+    if (file.Flag(data, "flag", true)) root.Add<CheckpointCreator>().room = def;
     Block(root, length);
-    for (const Json& item : data.value("decor", Json::array())) Decor(root, item);
-    for (const Json& piece : pieces) {
-        const std::string kind = piece.value("kind", "cabinet");
-        const float x = Get(piece, "x", 0);
-        const float w = Get(piece, "w", 1.8f);
-        const float h = Get(piece, "h", 2);
+    for (const Json& item : file.List(data, "decor")) Decor(root, {file, item});
+    for (const auto& [piece, kind, x, w, h] : pieces) {
         if (IsPlainFurniture(kind)) {
             PlainPiece(root, kind, x, w, h);
         } else if (kind == "shelf_h" || kind == "shelf_v" || kind == "shelf_alt") {
@@ -525,7 +549,7 @@ void BuildRoom(Node& root, const Json& data) {
         } else if (kind == "candy") {
             Candy(root, x, w, h);
         } else {
-            Log::Error(fmt::format("A room names the unknown piece \"{}\"", kind));
+            Log::Error(fmt::format("{}: a room names the unknown piece \"{}\"", file.File(), kind));
         }
     }
 }
@@ -607,7 +631,9 @@ void RegisterRoom(const std::string& file) {
     }
     std::string name = file.substr(file.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
-    Templates::Register("bottle_flip/Rooms/" + name, [data](Node& root) { BuildRoom(root, data); });
+    // One reader for every build of the room, so that each fault of the file is logged once.
+    auto reader = std::make_shared<const DataReader>(file);
+    Templates::Register("bottle_flip/Rooms/" + name, [reader, data](Node& root) { BuildRoom(root, *reader, data); });
 }
 
 }  // namespace

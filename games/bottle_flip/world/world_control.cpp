@@ -1,10 +1,12 @@
 #include "games/bottle_flip/world/world_control.h"
 
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data_reader.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/physics3d/physics3d.h"
@@ -93,6 +95,9 @@ void GameTitle::Hide() {
 
 std::vector<RandomLevel> RandomLevelsData::Parse(const std::string& text) {
     std::vector<RandomLevel> levels;
+    // A level holds a few rooms: a longer list is cut, so that a damaged line cannot build rooms without end.
+    constexpr size_t kMostRooms = 12;
+    const DataReader file(kResource);
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -102,7 +107,16 @@ std::vector<RandomLevel> RandomLevelsData::Parse(const std::string& text) {
         RandomLevel level;
         try {
             const auto json = nlohmann::json::parse(line);
-            for (const auto& index : json.at("roomsIndexes")) level.roomsIndexes.push_back(index.get<int>());
+            const auto& indexes = json.at("roomsIndexes");
+            if (!indexes.is_array()) throw std::invalid_argument("\"roomsIndexes\" is not a list");
+            if (indexes.size() > kMostRooms)
+                Log::Error(fmt::format("Random level {} has {} rooms; building the first {}", number, indexes.size(),
+                                       kMostRooms));
+            for (const auto& index : indexes) {
+                if (level.roomsIndexes.size() == kMostRooms) break;
+                // An index outside the pool is skipped when the level is built.
+                level.roomsIndexes.push_back(file.NumberOf(index, "roomsIndexes", -1, -1, INT_MAX));
+            }
         } catch (const std::exception& error) {
             // It keeps its place, so that the later levels keep their numbers.
             Log::Error(fmt::format("Random level {} is malformed and has no rooms: {}", number, error.what()));
