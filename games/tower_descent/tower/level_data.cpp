@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_reader.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "games/tower_descent/tower/figure.h"
@@ -13,15 +14,19 @@ using nlohmann::json;
 
 constexpr std::string_view kDefaultShape = "tower_descent/figures/round6";
 
-RoadSettings ReadSettings(const json& record) {
+// What a tower may hold: anything beyond is clamped, so that a damaged file cannot build a tower without end.
+constexpr int kLongestTower = 400;  // figures
+constexpr int kMostParts = 10000;   // an index into a part list
+
+RoadSettings ReadSettings(const DataReader& file, const json& record) {
     RoadSettings s;
-    s.length = record.value("length", s.length);
-    s.startEmpty = record.value("startEmpty", s.startEmpty);
-    s.fillMain = record.value("fillMain", s.fillMain);
-    s.sectorFill = record.value("sectorFill", s.sectorFill);
-    s.sectorLenMin = record.value("sectorLenMin", s.sectorLenMin);
-    s.sectorLenMax = record.value("sectorLenMax", s.sectorLenMax);
-    s.sectorLenRandom = record.value("sectorLenRandom", s.sectorLenRandom);
+    s.length = file.Number(record, "length", s.length, 0, kLongestTower);
+    s.startEmpty = file.Number(record, "startEmpty", s.startEmpty, 0, kLongestTower);
+    s.fillMain = file.Number(record, "fillMain", s.fillMain, 0, 100);
+    s.sectorFill = file.Number(record, "sectorFill", s.sectorFill, 0, 100);
+    s.sectorLenMin = file.Number(record, "sectorLenMin", s.sectorLenMin, 0, kLongestTower);
+    s.sectorLenMax = file.Number(record, "sectorLenMax", s.sectorLenMax, 0, kLongestTower);
+    s.sectorLenRandom = file.Number(record, "sectorLenRandom", s.sectorLenRandom, 0, kLongestTower);
     return s;
 }
 
@@ -44,10 +49,11 @@ BallDownSkin ReadSkin(const json& record) {
     return skin;
 }
 
-std::vector<RoadSettings> ReadSettingsList(const json& file, const char* key, bool hasLength) {
+std::vector<RoadSettings> ReadSettingsList(const DataReader& reader, const json& file, const char* key,
+                                           bool hasLength) {
     std::vector<RoadSettings> list;
     for (const json& record : file.at(key)) {
-        list.push_back(ReadSettings(record));
+        list.push_back(ReadSettings(reader, record));
         const std::string fault = CheckSettings(list.back(), hasLength);
         if (!fault.empty()) throw std::runtime_error(fmt::format("{}[{}]: {}", key, list.size() - 1, fault));
     }
@@ -67,10 +73,11 @@ std::string CheckSettings(const RoadSettings& s, bool hasLength) {
 std::optional<LevelData> ReadLevelData(std::string_view text, std::string& error) {
     try {
         const json file = json::parse(text);
+        const DataReader reader{std::string(kLevelDataPath)};
         LevelData data;
-        data.settings = ReadSettingsList(file, "settings", true);
+        data.settings = ReadSettingsList(reader, file, "settings", true);
         // Their lengths come from the level.
-        data.loop = ReadSettingsList(file, "settingsLoop", false);
+        data.loop = ReadSettingsList(reader, file, "settingsLoop", false);
         for (const json& shape : file.at("shapes")) {
             const std::string path = shape.get<std::string>();
             const int parts = RoadBuilder::PartsOf(path);
@@ -123,15 +130,22 @@ bool RoadConfig::Read(std::string_view text) {
     try {
         const json file = json::parse(text);
         LevelsJSON read;
+        const DataReader reader{std::string(kResource)};
+        const auto indexes = [&reader](const json& record, const char* key, std::vector<int>& into) {
+            if (!record.contains(key)) return;
+            into.clear();
+            for (const json& index : reader.List(record, key))
+                into.push_back(reader.NumberOf(index, key, 0, 0, kMostParts));
+        };
         for (const json& record : file.at("levels")) {
             BallDownLevel level;
-            level.numCars = record.value("numCars", level.numCars);
-            level.numSegments = record.value("numSegments", level.numSegments);
-            level.carSpeed = record.value("carSpeed", level.carSpeed);
-            level.minCarDistance = record.value("minCarDistance", level.minCarDistance);
-            level.maxCarDistance = record.value("maxCarDistance", level.maxCarDistance);
-            level.listParts = record.value("listParts", level.listParts);
-            level.listFinishParts = record.value("listFinishParts", level.listFinishParts);
+            level.numCars = reader.Number(record, "numCars", level.numCars, 0, 100);
+            level.numSegments = reader.Number(record, "numSegments", level.numSegments, 0, 100);
+            level.carSpeed = reader.Number(record, "carSpeed", level.carSpeed, 0.0f, 100.0f);
+            level.minCarDistance = reader.Number(record, "minCarDistance", level.minCarDistance, 0.0f, 100.0f);
+            level.maxCarDistance = reader.Number(record, "maxCarDistance", level.maxCarDistance, 0.0f, 100.0f);
+            indexes(record, "listParts", level.listParts);
+            indexes(record, "listFinishParts", level.listFinishParts);
             read.levels.push_back(std::move(level));
         }
         m_levels = std::move(read.levels);

@@ -178,6 +178,10 @@ TEST(TowerData, TheShippedFileReadsAndBrokenRecordsAreRefusedByName) {
         EXPECT_FALSE(ReadLevelData(c.text, error)) << c.says;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+    // A number beyond any tower is held at the longest one.
+    const auto extreme = ReadLevelData(changed("\"length\": 40", "\"length\": 99999999999999999999"), error);
+    ASSERT_TRUE(extreme) << error;
+    EXPECT_EQ(extreme->settings[0].length, 400);
 }
 
 TEST(TowerData, ADamagedFileStillGivesATowerToPlay) {
