@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_reader.h"
 #include "engine/core/random.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/play/game_manager.h"
@@ -170,21 +171,21 @@ bool LevelManager::LoadPresets(Node& holder, LevelManager& manager, std::string_
                                                                                   {"medium", &manager.MediumPatterns},
                                                                                   {"hard", &manager.HardPatterns},
                                                                                   {"expert", &manager.ExpertPatterns}};
+        const DataReader file("cannon_tower/patterns.json");
         for (auto [name, list] : tiers) {
             const auto found = json.find(name);
             if (found == json.end() || !found->is_array()) continue;
             for (const auto& entry : *found) {
                 if (!entry.is_object()) continue;
-                auto& preset = holder.AddChild(entry.value("name", std::string(name))).Add<PresetPattern>();
-                const auto rings = entry.value("rings", nlohmann::json::array());
-                for (const auto& ring : rings.is_array() ? rings : nlohmann::json::array()) {
+                auto& preset = holder.AddChild(file.Text(entry, "name", name)).Add<PresetPattern>();
+                for (const auto& ring : file.List(entry, "rings")) {
                     if (!ring.is_object()) continue;
                     Parts parts;
-                    const std::string marks = ring.value("parts", std::string());
+                    const std::string marks = file.Text(ring, "parts", "");
                     for (size_t k = 0; k < parts.partArray.size() && k < marks.size(); ++k) {
                         parts.partArray[k] = marks[k] == '1' ? 1 : 0;
                     }
-                    parts.rotationDuration = ring.value("duration", 500);
+                    parts.rotationDuration = file.Number(ring, "duration", 500, 1, 60000);  // milliseconds
                     preset.RingList.push_back(parts);
                 }
                 list->push_back(preset);

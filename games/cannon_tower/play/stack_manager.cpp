@@ -1,8 +1,10 @@
 #include "games/cannon_tower/play/stack_manager.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/tween.h"
+#include "engine/core/data_reader.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/cannon_tower/look/block_shapes.h"
 #include "games/cannon_tower/look/effects.h"
@@ -80,23 +82,27 @@ bool StackManager::LoadPresets(std::string_view text) {
             Log::Error("cannon_tower/towers: not a list of towers");
             return false;
         }
+        const DataReader file("cannon_tower/towers.json");
+        const auto size = [&file](const nlohmann::json& value) {
+            return file.NumberOf(value, "scales", 1.0f, 0.1f, 4.0f);
+        };
         std::vector<StackTower> all;
         for (const auto& entry : json["towers"]) {
             StackTower tower;
             tower.StackType =
-                static_cast<StackTower::StackElementType>(std::clamp(entry.value("shape", 0), 0, kBlockShapeCount - 1));
-            tower.AngleY = entry.value("twist", 0.0f);
-            for (const auto& scale : entry.value("scales", nlohmann::json::array())) {
-                if (scale.is_array() && scale.size() == 3) {
-                    tower.ScaleArray.push_back({scale[0].get<float>(), scale[1].get<float>(), scale[2].get<float>()});
-                }
+                static_cast<StackTower::StackElementType>(file.Number(entry, "shape", 0, 0, kBlockShapeCount - 1));
+            tower.AngleY = file.Number(entry, "twist", 0.0f, -360.0f, 360.0f);
+            for (const auto& scale : file.List(entry, "scales")) {
+                if (scale.is_array() && scale.size() == 3)
+                    tower.ScaleArray.push_back({size(scale[0]), size(scale[1]), size(scale[2])});
             }
             all.push_back(tower);
         }
         const auto set = [&](const char* name) {
             std::vector<StackTower> towers;
-            for (const auto& index : json["sets"].value(name, nlohmann::json::array())) {
-                const int i = index.get<int>();
+            for (const auto& index : file.List(json["sets"], name)) {
+                // An index outside the towers is skipped.
+                const int i = file.NumberOf(index, name, -1, -1, INT_MAX);
                 if (i >= 0 && i < std::ssize(all)) towers.push_back(all[i]);
             }
             return towers;

@@ -5,10 +5,12 @@
 #include "games/cannon_tower/data/audio.h"
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/data/prefs.h"
+#include "games/cannon_tower/look/block_shapes.h"
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/ring_object.h"
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/rotate_ring.h"
+#include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/map_screen.h"
 #include "games/cannon_tower/ui/menu.h"
 #include "games/cannon_tower/ui/selection.h"
@@ -37,6 +39,30 @@ protected:
     Harness harness;
     LevelManager* levels = nullptr;
 };
+
+TEST(DataFiles, NumbersBeyondRangeInThePatternAndTowerFilesAreHeldInRange) {
+    Harness harness;
+    harness.Boot();
+    Node& root = Node::Create("Levels");
+    auto& levels = root.Add<LevelManager>();
+    LevelManager::LoadPresets(
+        root.AddChild("Presets"), levels,
+        R"({"easy": [{"name": 7, "rings": [{"parts": "1", "duration": 99999999999999999999}]}]})");
+    ASSERT_EQ(levels.EasyPatterns.size(), 1u);
+    EXPECT_EQ(levels.EasyPatterns[0]->node().Name(), "easy");
+    EXPECT_EQ(levels.EasyPatterns[0]->RingList.at(0).rotationDuration, 60000);
+
+    auto& stack = Node::Create("StackManager").Add<StackManager>();
+    EXPECT_TRUE(stack.LoadPresets(R"({"towers": [{"shape": 99999999999999999999, "twist": -1e39,
+                                                   "scales": [[1e39, 1, -1e39]]}],
+                                      "sets": {"3d": [0, 99999999999999999999, -1e39]}})"));
+    ASSERT_EQ(stack.StackTowerArrayV15AB.size(), 1u);
+    const StackTower& tower = stack.StackTowerArrayV15AB[0];
+    EXPECT_EQ(static_cast<int>(tower.StackType), kBlockShapeCount - 1);
+    EXPECT_EQ(tower.AngleY, -360);
+    ASSERT_EQ(tower.ScaleArray.size(), 1u);
+    EXPECT_EQ(tower.ScaleArray[0], Vec3(4, 1, 0.1f));
+}
 
 TEST_F(Levels, SubLevelCountsFollowTheLevelBands) {
     struct Case {
