@@ -203,6 +203,10 @@ void GameBehaviour::DoLoadGame() {
 }
 
 void GameBehaviour::NotifyLoadGameEnd() {
+    DoLoadGameEnd();
+}
+
+void GameBehaviour::DoLoadGameEnd() {
     if (destroyed || !gameLoaded) return;
     gameLoaded = false;
     gameStartedBeforeLoad = false;

@@ -124,6 +124,7 @@ private:
 
     void LateLoadCheck();
     void DoLoadGame();
+    void DoLoadGameEnd();
     void DoGameStart();
 
     bool awaken = false;

@@ -46,6 +46,7 @@ public:
     Ref<Node> transformToDrag;
     Ref<Camera> draggingMovementCamera;
 
+    Camera* DraggingMovementCamera() const { return draggingMovementCamera.Get(); }
     bool IsDragging() const { return draggingHandle && draggingHandle->IsDragging(); }
     Vec2 DragOffset() const { return dragOffset; }
 

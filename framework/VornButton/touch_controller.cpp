@@ -66,7 +66,7 @@ void TouchButtonController::AccordTouchLayerNameToID() {
 void TouchButtonController::Start() {
     AccordTouchLayerIDToName();
     manageByScheduler = TouchControllerScheduler::TryToRegister(*this);
-    if (touchStartMode == ETouchStartMode::MustTapButDontNeedToOnStart) TakeHeldTouch();
+    if (touchStartMode == ETouchStartMode::MustTapButDontNeedToOnStart) TryToTouch_DontNeedATap();
 }
 
 void TouchButtonController::OnEnable() {
@@ -83,7 +83,7 @@ void TouchButtonController::Update() {
 }
 
 void TouchButtonController::EnableStep() {
-    if (touchStartMode == ETouchStartMode::MustTapButDontNeedToOnEnable) TakeHeldTouch();
+    if (touchStartMode == ETouchStartMode::MustTapButDontNeedToOnEnable) TryToTouch_DontNeedATap();
     buttonEnabled = true;
 }
 
@@ -95,34 +95,33 @@ void TouchButtonController::UpdateController() {
         if (enabled) {
             EnableStep();
         } else {
-            CancelTouch();
+            OnButtonDisable();
         }
     }
-    if (buttonEnabled) {
-        if (timeSinceLastClick >= clickCountRules.clickRemanenceDuration) {
-            numberOfClick = 0;
-        } else {
-            timeSinceLastClick += Time::Delta();
-        }
-        bool go = true;
-        if (touched) {
-            hold.holdDuration += Time::Delta();
-        } else {
-            TryToStart();
-            go = touched;
-        }
-        if (go) {
-            const bool valid = FollowTouch();
-            const Vec2 moved = currentTouchInfos.touchPosition - currentTouchInfos.startTouchPosition;
-            const bool nowSwiping = touched && glm::dot(moved, moved) >= swipe.minDistance * swipe.minDistance;
-            if (nowSwiping != swiping) {
-                swiping = nowSwiping;
-                onSwipe.Raise(swiping);
-            }
-            if (!valid) EndTouch();
-        }
-    }
+    if (buttonEnabled) UpdateTouch();
     afterUpdate.Raise();
+}
+
+void TouchButtonController::UpdateTouch() {
+    if (timeSinceLastClick >= clickCountRules.clickRemanenceDuration) {
+        numberOfClick = 0;
+    } else {
+        timeSinceLastClick += Time::Delta();
+    }
+    if (touched) {
+        hold.holdDuration += Time::Delta();
+    } else {
+        TryToStart();
+        if (!touched) return;
+    }
+    const bool valid = FollowTouch();
+    const Vec2 moved = currentTouchInfos.touchPosition - currentTouchInfos.startTouchPosition;
+    const bool nowSwiping = touched && glm::dot(moved, moved) >= swipe.minDistance * swipe.minDistance;
+    if (nowSwiping != swiping) {
+        swiping = nowSwiping;
+        SendSwipeEvent(currentTouchInfos.touchIndex);
+    }
+    if (!valid) EndTouch();
 }
 
 bool TouchButtonController::ZoneContains(Vec2 point) const {
@@ -169,26 +168,41 @@ std::optional<TouchButtonController::Candidate> TouchButtonController::FindCandi
 }
 
 void TouchButtonController::TryToStart() {
-    const Look look = touchStartMode == ETouchStartMode::DontNeedToTap ? Look::Held : Look::Beginning;
-    const std::optional<Candidate> found = FindCandidate(look);
-    if (!found) return;
+    if (touchStartMode == ETouchStartMode::DontNeedToTap) {
+        TryToTouch_DontNeedATap();
+    } else {
+        TryToTouch_NeedATap();
+    }
+}
+
+bool TouchButtonController::TryToTouch_NeedATap() {
+    const std::optional<Candidate> found = FindCandidate(Look::Beginning);
+    if (!found) return false;
     currentTouchInfos = {found->instigator, found->index, found->position, found->position};
-    AddClickAndMaybeStart();
+    return AddClickAndMaybeStart();
 }
 
-bool TouchButtonController::AddClickAndMaybeStart() {
-    ++numberOfClick;
-    timeSinceLastClick = 0;
-    if (numberOfClick < clickCountRules.numberOfClickNeeded) return false;
-    StartTouch();
-    return true;
-}
-
-bool TouchButtonController::TakeHeldTouch() {
+bool TouchButtonController::TryToTouch_DontNeedATap() {
     const std::optional<Candidate> held = FindCandidate(Look::Held);
     if (!held) return false;
     currentTouchInfos = {held->instigator, held->index, held->position, held->position};
     return AddClickAndMaybeStart();
+}
+
+void TouchButtonController::AddClick() {
+    ++numberOfClick;
+    timeSinceLastClick = 0;
+}
+
+bool TouchButtonController::EnoughClick() const {
+    return numberOfClick >= clickCountRules.numberOfClickNeeded;
+}
+
+bool TouchButtonController::AddClickAndMaybeStart() {
+    AddClick();
+    if (!EnoughClick()) return false;
+    StartTouch();
+    return true;
 }
 
 void TouchButtonController::StartTouch() {
@@ -235,7 +249,7 @@ bool TouchButtonController::FollowTouch() {
         touchEndType = ETouchEndType::Swipe;
         return false;
     }
-    if (touchEndMode == ETouchEndMode::EndOnHold && hold.holdDuration >= hold.minimumHoldDuration) {
+    if (touchEndMode == ETouchEndMode::EndOnHold && HasHeldTheCurrentTouchLongEnough()) {
         touchEndType = ETouchEndType::Hold;
         return false;
     }
@@ -245,14 +259,12 @@ bool TouchButtonController::FollowTouch() {
 void TouchButtonController::EndTouch() {
     LetGoOfTouch();
     touched = false;
-    if (touchTransfertMode == ETouchTransfertMode::SelectAnOtherValidTouchOnTouchEnd &&
-        touchEndType == ETouchEndType::Release) {
+    if (touchTransfertMode == ETouchTransfertMode::SelectAnOtherValidTouchOnTouchEnd && CanTransfertCurrentTouch()) {
         if (const std::optional<Candidate> held = FindCandidate(Look::Held)) {
             const TouchInfos previous = currentTouchInfos;
             currentTouchInfos = {held->instigator, held->index, held->position, held->position};
-            ++numberOfClick;
-            timeSinceLastClick = 0;
-            if (numberOfClick >= clickCountRules.numberOfClickNeeded) {
+            AddClick();
+            if (EnoughClick()) {
                 // The button stays pressed: only the followed touch changes.
                 UseTouch();
                 hold.holdDuration = 0;
@@ -303,13 +315,18 @@ void TouchButtonController::LetGoOfTouch() {
 void TouchButtonController::StartSwipe() {
     if (swiping) return;
     swiping = true;
-    onSwipe.Raise(true);
+    SendSwipeEvent(currentTouchInfos.touchIndex);
 }
 
 void TouchButtonController::StopSwipe() {
     if (!swiping) return;
     swiping = false;
-    onSwipe.Raise(false);
+    SendSwipeEvent(currentTouchInfos.touchIndex);
+}
+
+void TouchButtonController::SendSwipeEvent(int touchIndex) {
+    currentTouchInfos.touchIndex = touchIndex;
+    onSwipe.Raise(swiping);
 }
 
 void TouchButtonController::CancelTouch() {

@@ -128,11 +128,22 @@ private:
     };
     enum class Look { Beginning, Held };
 
-    bool TakeHeldTouch();
     std::optional<Candidate> FindCandidate(Look look) const;
     bool CanTheTouchBeUsed(int index) const;
+    /// One tap more; the touch starts once there are enough.
     bool AddClickAndMaybeStart();
+    void AddClick();
+    bool EnoughClick() const;
     void TryToStart();
+    /// A touch that begins in the zone this frame counts a tap.
+    bool TryToTouch_NeedATap();
+    /// So does one that is already down in the zone.
+    bool TryToTouch_DontNeedATap();
+    void UpdateTouch();
+    bool CanTransfertCurrentTouch() const { return touchEndType == ETouchEndType::Release; }
+    bool HasHeldTheCurrentTouchLongEnough() const { return hold.holdDuration >= hold.minimumHoldDuration; }
+    void SendSwipeEvent(int touchIndex);
+    void OnButtonDisable() { CancelTouch(); }
     void StartTouch();
     bool FollowTouch();
     void EndTouch();

@@ -179,7 +179,11 @@ void Language::SetSelectedLanguageCode(const std::string& code) {
 void Language::ApplyLanguageCode(const std::string& code) {
     if (code == selectedLanguageCode) return;
     selectedLanguageCode = code;
-    Localisation::SetSelectedLanguageCode(code);
+    OnLanguageChange();
+}
+
+void Language::OnLanguageChange() {
+    Localisation::SetSelectedLanguageCode(selectedLanguageCode);
     onLanguageChange.Raise();
 }
 

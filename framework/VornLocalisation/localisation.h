@@ -101,6 +101,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ApplyLanguageCode(const std::string& code);
+    /// Tells the string tables and every listener of the code now selected.
+    void OnLanguageChange();
 
     std::optional<LanguageDefinition> selectedLanguage;  // carried, never read
     std::string selectedLanguageCode;
