@@ -182,23 +182,23 @@ void Ball_MovementController::MoveHead(Body2D& body) {
             target = x + Clamp(stick->Horizontal() / tuning->normalStickHorizontalAmplitudeInCentimeter, -1, 1) *
                              tuning->normalStickHorizontalSpeed * step;
         } else {
-            target = dragStartHorizontalPosition + stick->Horizontal() * tuning->horizontalCentimeterToWorldUnit;
+            target = dragStartHorizontalPosition + stick->Horizontal() * tuning->HorizontalCentimeterToWorldUnit();
         }
-        if (std::abs(target) > tuning->horizontalAmplitudeMax) {
-            const float excess = (tuning->horizontalAmplitudeMax - std::abs(target)) * Sign(target);
+        if (std::abs(target) > tuning->HorizontalAmplitudeMax()) {
+            const float excess = (tuning->HorizontalAmplitudeMax() - std::abs(target)) * Sign(target);
             target += excess;
             dragStartHorizontalPosition += excess;
         }
-        const float next = SmoothDamp(x, target, currentHorizontalSmoothVelocity, tuning->horizontalSmoothTime);
+        const float next = SmoothDamp(x, target, currentHorizontalSmoothVelocity, tuning->HorizontalSmoothTime());
         lastCommand_NextHorizontal = next;
         vx = (next - x) / step;
-        if (tuning->limitHorizontalSpeed) vx = Clamp(vx, -tuning->horizontalSpeedMax, tuning->horizontalSpeedMax);
+        if (tuning->limitHorizontalSpeed) vx = Clamp(vx, -tuning->HorizontalSpeedMax(), tuning->HorizontalSpeedMax());
     }
 
     const float slowDown =
         1 - tuning->verticalToHorizontalWeight * Clamp01(std::abs(vx) / tuning->verticalToHorizontalTreshold);
     const float vy = SmoothDamp(body.Velocity().y, tuning->VerticalSpeed() * slowDown, currentVerticalSmoothVelocity,
-                                tuning->verticalSmoothTime);
+                                tuning->VerticalSmoothTime());
     currentVerticalVelocity = vy;
     body.SetVelocity({vx, vy});
 }

@@ -43,6 +43,11 @@ public:
     float BlockHitAnimationSpeed() const;
     int CurrentBlockHitCount() const { return currentBlockHitCount; }
     float CurrentDelayBetweenHits() const { return currentDelayBetweenHits; }
+    float VerticalSmoothTime() const { return verticalSmoothTime; }
+    float HorizontalCentimeterToWorldUnit() const { return horizontalCentimeterToWorldUnit; }
+    float HorizontalSpeedMax() const { return horizontalSpeedMax; }
+    float HorizontalSmoothTime() const { return horizontalSmoothTime; }
+    float HorizontalAmplitudeMax() const { return horizontalAmplitudeMax; }
 
     /// Starts a hit delay.
     void NotifyBallHitBlock(Block& block);
