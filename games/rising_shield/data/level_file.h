@@ -51,8 +51,9 @@ struct LevelSpec {
 };
 
 /// Reads a level file. A malformed file gives none and says why in `problem`; an obstacle that makes no sense is
-/// left out, and said in `problem` too.
-std::optional<LevelSpec> ParseLevel(std::string_view text, std::string& problem);
+/// left out, and said in `problem` too. A number beyond any level is clamped, with a line in the log that names the
+/// file.
+std::optional<LevelSpec> ParseLevel(std::string_view text, std::string& problem, const std::string& file = "a level");
 
 /// Reads the level file at that resource path; a missing or malformed one is logged and gives an empty level.
 LevelSpec LoadLevel(std::string_view path);

@@ -9,6 +9,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "games/rising_shield/data/level_file.h"
 #include "games/rising_shield/play/background_controller.h"
 #include "games/rising_shield/play/brenno_utils.h"
 #include "games/rising_shield/play/movements.h"
@@ -194,6 +195,19 @@ TEST(RisingShieldServices, DamagedStoredValuesAndLevelFilesGiveDefaultsAndALogge
     EXPECT_EQ(app.Store().GetInt("attempt"), 1);
     app.Wait(2);
     EXPECT_TRUE(RiseGameController::running);
+}
+
+TEST(RisingShieldServices, ANumberBeyondAnyLevelIsClampedAndAStreamSendsAThousandAtMost) {
+    std::string problem;
+    const auto level = ParseLevel(R"({"pieces": [{"size": 0.5, "mass": 1e39, "angle": -1e39}],
+                                      "emitters": [{"kind": "stream", "count": 99999999999999999999,
+                                                    "piece": {"size": 0.5}}]})",
+                                  problem, "test level");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(level->pieces.at(0).mass, 1e4f);
+    EXPECT_EQ(level->pieces[0].angle, -1e4f);
+    EXPECT_EQ(level->emitters.at(0).count, 1000);
 }
 
 TEST(RisingShieldServices, ObstacleRulesChangeTheirBodyAtWorldHeightsAndSkipWhatIsGone) {
