@@ -48,8 +48,8 @@ void Button::Cancel() {
     onStateChange.Raise(*this, true);
 }
 
-void Button::Toggle(bool pressedValue) {
-    if (pressedValue) {
+void Button::Toggle(bool a_bPressed) {
+    if (a_bPressed) {
         Down();
         onStateChange.Raise(*this, false);
     } else {

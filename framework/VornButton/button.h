@@ -49,7 +49,7 @@ public:
     void Press();
     void Release();
     void Cancel();
-    void Toggle(bool pressedValue);
+    void Toggle(bool a_bPressed);
     void Toggle() { Toggle(!pressed); }
 
 private:
