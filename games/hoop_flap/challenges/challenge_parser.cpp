@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/data_reader.h"
 #include "engine/core/resources.h"
 #include "games/hoop_flap/challenges/challenge.h"
 
@@ -17,8 +18,33 @@ std::string ValueOf(const pugi::xml_node& element) {
     return value.value();
 }
 
-float NumberOf(const pugi::xml_node& element) {
-    return ChallengeParser::ParseNumber(ValueOf(element));
+/// The file's reader, which logs each number that it clamps once.
+const DataReader& File() {
+    static const DataReader file{std::string(ChallengeParser::kResource)};
+    return file;
+}
+
+/// A number that must read, held within what a course can use.
+float NumberOf(const pugi::xml_node& element, float lowest, float highest) {
+    const std::string text = ValueOf(element);
+    ChallengeParser::ParseNumber(text);  // throws for what is no number
+    return File().NumberOfText(text, element.name(), 0.0f, lowest, highest);
+}
+
+// What a course can use: anything beyond is clamped.
+constexpr float kFarthest = 1000;
+constexpr float kFastest = 50;
+constexpr float kLargest = 50;  // a height, a width or a swing
+constexpr float kStrongest = 200;
+constexpr float kSlowestTime = 0.1f;
+constexpr float kFastestTime = 4;
+constexpr int kMostSwishes = 1000;
+
+float NumberOfSetting(const pugi::xml_node& element) {
+    const std::string_view name = element.name();
+    if (name == "timeScale") return NumberOf(element, kSlowestTime, kFastestTime);
+    if (name == "scrollSpeed") return NumberOf(element, -kFastest, kFastest);
+    return NumberOf(element, -kStrongest, kStrongest);  // gravity and flap force
 }
 
 bool FlagOf(const pugi::xml_node& element) {
@@ -30,15 +56,15 @@ void Fill(Challenge& challenge, const pugi::xml_node& entry) {
         if (setting.type() != pugi::node_element) continue;
         const std::string_view name = setting.name();
         if (name == "scrollSpeed") {
-            challenge.defaultScrollSpeed = NumberOf(setting);
+            challenge.defaultScrollSpeed = NumberOfSetting(setting);
         } else if (name == "gravity") {
-            challenge.defaultGravity = NumberOf(setting);
+            challenge.defaultGravity = NumberOfSetting(setting);
         } else if (name == "flapForce") {
-            challenge.defaultFlapForce = NumberOf(setting);
+            challenge.defaultFlapForce = NumberOfSetting(setting);
         } else if (name == "timeScale") {
-            challenge.defaultTimeScale = NumberOf(setting);
+            challenge.defaultTimeScale = NumberOfSetting(setting);
         } else if (name == "finishDistance") {
-            challenge.finishDistance = NumberOf(setting);
+            challenge.finishDistance = NumberOf(setting, -kFarthest, kFarthest);
         } else if (name == "gravityCentered") {
             challenge.gravityCentered = FlagOf(setting);
         } else if (name == "flapCentered") {
@@ -66,7 +92,9 @@ void Fill(Challenge& challenge, const pugi::xml_node& entry) {
             const std::string goal = ValueOf(setting);
             if (goal.size() < 2) throw std::invalid_argument(fmt::format("winSwishes \"{}\" has no number", goal));
             challenge.testCondition = goal[0] == '=' ? Challenge::Condition::Equal : Challenge::Condition::Greater;
-            challenge.swishAmount = static_cast<int>(ChallengeParser::ParseNumber(goal.substr(1)));
+            const std::string count = goal.substr(1);
+            ChallengeParser::ParseNumber(count);  // throws for what is no number
+            challenge.swishAmount = File().NumberOfText(count, "winSwishes", 0, 0, kMostSwishes);
         } else if (name == "hoop") {
             challenge.AddHoop(ChallengeParser::LoadHoop(setting));
         }
@@ -93,25 +121,25 @@ AbstractHoop ChallengeParser::LoadHoop(const pugi::xml_node& element) {
         if (field.type() != pugi::node_element) continue;
         const std::string_view name = field.name();
         if (name == "distance") {
-            hoop.distance = NumberOf(field);
+            hoop.distance = NumberOf(field, -kFarthest, kFarthest);
         } else if (name == "height") {
-            hoop.height = NumberOf(field);
+            hoop.height = NumberOf(field, -kLargest, kLargest);
         } else if (name == "angle") {
-            hoop.angle = NumberOf(field);
+            hoop.angle = NumberOf(field, -360, 360);
         } else if (name == "width") {
-            hoop.width = NumberOf(field);
+            hoop.width = NumberOf(field, 0.1f, kLargest);
         } else if (name == "speed") {
-            hoop.speed = NumberOf(field);
+            hoop.speed = NumberOf(field, -kFastest, kFastest);
         } else if (name == "bound") {
-            hoop.bound = NumberOf(field);
+            hoop.bound = NumberOf(field, 0, kLargest);
         } else if (name == "startPosition") {
-            hoop.startPosition = NumberOf(field);
+            hoop.startPosition = NumberOf(field, -kLargest, kLargest);
         } else if (name == "startDirection") {
             hoop.startDirection = ValueOf(field);
         } else if (name == "fromRight") {
             hoop.fromRight = FlagOf(field);
         } else if (name == "scrollSpeed" || name == "flapForce" || name == "gravity" || name == "timeScale") {
-            hoop.AddTrigger({std::string(name), NumberOf(field)});
+            hoop.AddTrigger({std::string(name), NumberOfSetting(field)});
         }
     }
     return hoop;

@@ -370,6 +370,9 @@ TEST(HoopFlapRules, TheChallengeFileIsReadStrictlyAndOnlyFromItsRoot) {
             {R"(<c><challenge><scrollSpeed value="5"/></challenge><challenge><scrollSpeed value="nan"/></challenge></c>)",
              5, 4, false},
             {R"(<c><challenge><hoop><height value="inf"/></hoop></challenge></c>)", 4, 4, false},
+            // Beyond any course: held at the fastest scroll, and a count beyond an integer at the most swishes.
+            {R"(<c><challenge><scrollSpeed value="1e30"/><winSwishes value=">99999999999"/></challenge></c>)", 50, 4,
+             true},
         }) {
         TestApp app;
         Resources::StandIn(ChallengeParser::kResource, c.file);
