@@ -29,13 +29,17 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     auto& hud = screen.Add<HUD_Manager>();
     hud.LevelNumberText = kit::Outlined(screen, "LEVEL 1", At(540, 225), kit::kHeadingSize);
     kit::Pin(*hud.LevelNumberText, kit::Edge::Top);
-    Node& dots = ui::AddPanel(screen, "Dots", At(540, 300), {400, 40});
+    // The row is drawn larger than its spacing of 15 reference units, so that the dots stand apart over any
+    // tower: each is an ink rim round a paper ring, and the scheme's colour fills it, paler for the levels to come.
+    Node& dots = ui::AddPanel(screen, "Dots", At(540, 302), {400, 40});
+    dots.SetLocalScale(1.6f);
     kit::Pin(dots, kit::Edge::Top);
     for (int i = 0; i < 5; ++i) {
-        Node& dot = ui::AddPanel(dots, "Dot", {0, 0}, {46, 46});
-        ui::AddImage(dot, "Rim", Sprite::Circle(), {0, 0}, {46, 46}, kit::kInk.WithAlpha(0.55f));
+        Node& dot = ui::AddPanel(dots, "Dot", {0, 0}, {36, 36});
+        ui::AddImage(dot, "Rim", Sprite::Circle(), {0, 0}, {36, 36}, kit::kInk);
+        ui::AddImage(dot, "Ring", Sprite::Circle(), {0, 0}, {28, 28}, kit::kPaper);
         // The colour that the scheme gives the dot is on the node's own image.
-        ui::Paint(ui::AddPanel(dot, "Face", {0, 0}, {34, 34}), Sprite::Circle(), kit::kSky);
+        ui::Paint(ui::AddPanel(dot, "Face", {0, 0}, {22, 22}), Sprite::Circle(), kit::kSky);
         hud.DotsList.push_back(dot);
     }
     hud.scoreText = kit::Outlined(screen, "0", At(540, 385), 96);
@@ -82,11 +86,13 @@ void BuildMenu(Node& canvas) {
     ui::FrameOf(area).Stretch();
     area.onDown.Subscribe(menu, [&menu](const ui::Pointer&) { menu.PlayBtn(); });
     menu.PlayBtnObj = area.node();
-    Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1060)), "TAPTOPLAY");
+    // Under the character's feet and above the button row, so neither hides it.
+    kit::Pin(Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1440)), "TAPTOPLAY"), kit::Edge::Middle);
 
     shell::AddBackButton(menuCanvas);
 
-    const float row = 1460;
+    // The row sits low, clear of the character, just above the power bar.
+    const float row = 1590;
     auto& skins = kit::IconButton(menuCanvas, kit::Icon::Shirt, At(200, row), kit::kGrape, 150);
     skins.OnClick("BallSkinBtn", menu, &Menu::BallSkinBtn);
     kit::Pin(skins, kit::Edge::Bottom);
@@ -117,15 +123,15 @@ void BuildMenu(Node& canvas) {
 
     // The first layout, which the second replaces; its privacy button stays off.
     Node& first = ui::AddPanel(menuCanvas, "FirstLayout");
-    auto& oldSkins = kit::IconButton(first, kit::Icon::Shirt, At(200, 1460), kit::kGrape, 150);
+    auto& oldSkins = kit::IconButton(first, kit::Icon::Shirt, At(200, row), kit::kGrape, 150);
     oldSkins.OnClick("SkinBtn", menu, &Menu::BallSkinBtn);
     ui::Text& oldMark = kit::Badge(oldSkins.node(), "!", {55, 55});
     (oldMark.node().Parent() ? *oldMark.node().Parent() : oldMark.node()).SetName("ExclamationMark");
     menu.SkinsBtnObj = oldSkins.node();
-    auto& oldBoard = kit::IconButton(first, kit::Icon::Trophy, At(370, 1460), kit::kSky, 150);
+    auto& oldBoard = kit::IconButton(first, kit::Icon::Trophy, At(370, row), kit::kSky, 150);
     oldBoard.OnClick("LeaderboardBtn", menu, &Menu::LeaderboardBtn);
     menu.LeaderboardBtnObj = oldBoard.node();
-    auto& oldPrivacy = kit::IconButton(first, kit::Icon::Shield, At(540, 1460), kit::kMist, 150);
+    auto& oldPrivacy = kit::IconButton(first, kit::Icon::Shield, At(540, row), kit::kMist, 150);
     oldPrivacy.OnClick("PrivacyBtn", menu, &Menu::PrivacyBtn);
     oldPrivacy.node().SetActive(false);
     menu.GDPRBtnObj = oldPrivacy.node();
@@ -283,7 +289,8 @@ void BuildSelection(Node& canvas) {
 void BuildSkinViewer(Node& canvas) {
     Node& root = ui::AddPanel(canvas, "SkinScreen");
     auto& viewer = root.Add<SkinScreen>();
-    kit::Pin(Localize(kit::Outlined(root, "TOWERS", At(540, 250), kit::kTitleSize), "TOWERS"), kit::Edge::Top);
+    // The tower fills the top of the screen, so the title stands below it, over the walkway.
+    kit::Pin(Localize(kit::Outlined(root, "TOWERS", At(540, 1220), kit::kTitleSize), "TOWERS"), kit::Edge::Bottom);
     auto& left = kit::IconButton(root, kit::Icon::ArrowLeft, At(160, 1400), kit::kPaper, 160);
     left.OnClick("SkinLeft", viewer, &SkinScreen::LeftBtn);
     auto& right = kit::IconButton(root, kit::Icon::ArrowRight, At(920, 1400), kit::kPaper, 160);
