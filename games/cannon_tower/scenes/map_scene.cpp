@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
@@ -54,10 +56,24 @@ Node& BuildMapBase(Node& world, int index) {
     base.RingsObjsArray.back()->Add<MeshRenderer>(ring);
     base.RingsObjsArray.push_back(node.AddChild("Ring", {0, 0.85f, 0}));
     base.RingsObjsArray.back()->Add<MeshRenderer>(ringWide);
-    static const MeshPtr flag =
-        (Shape::Cylinder(0.05f, 1.6f, 0, 8).At({0, -0.8f, 0}).Colored(Color::Hex(0x5D6488)) +
-         Shape::Extrude({{0, 0}, {0.8f, -0.22f}, {0, -0.45f}}, 0.04f).At({0.03f, 0, 0}).Colored(kit::kCoral))
-            .ToMesh();
+    // The map camera looks down steeply, so the banner is large and tall enough to read as a flag from above:
+    // a swallow-tailed coral cloth with a white star, on a pole that stands on the base's top.
+    static const MeshPtr flag = [] {
+        std::vector<Vec2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float angle = (90 + 36.0f * static_cast<float>(i)) * kDegToRad;
+            const float reach = i % 2 == 0 ? 0.34f : 0.15f;
+            star.push_back({0.6f + reach * std::cos(angle), -0.58f + reach * std::sin(angle)});
+        }
+        // Built from its foot, then leant away from the map camera so that the cloth faces it.
+        const Shape upright = Shape::Cylinder(0.08f, 2.3f, 0, 10).At({0, 1.15f, 0}).Colored(Color::Hex(0x5D6488)) +
+                              Shape::Sphere(0.14f, 10).At({0, 2.32f, 0}).Colored(kit::kSun) +
+                              Shape::Extrude({{0, 0}, {1.5f, 0}, {1.15f, -0.58f}, {1.5f, -1.16f}, {0, -1.16f}}, 0.05f)
+                                  .At({0.06f, 2.2f, 0})
+                                  .Colored(kit::kCoral) +
+                              Shape::Extrude(star, 0.09f).At({0.06f, 2.2f, 0}).Colored(kWhite);
+        return upright.Turned({-50, 0, 0}).At({0, -1, 0}).ToMesh();
+    }();
     Node& flagNode = node.AddChild("Flag", {0, 1.8f, 0});
     flagNode.Add<MeshRenderer>(flag);
     base.Flag = flagNode;
@@ -181,13 +197,16 @@ void BuildMap() {
     mapRoot.SetLayerOfTree(kMapLayer);
 
     Node& canvas = kit::Canvas(root, "MapCanvas", 5);
-    Node& home = kit::IconButton(canvas, kit::Icon::Home, kit::At(540, 1620), kit::kMint, 170)
+    // The home button takes the corner where every screen has its way back, away from the bases; the level's
+    // name sits on a card of its own, so a base behind it never blurs it.
+    Node& home = kit::IconButton(canvas, kit::Icon::Home, kit::At(100, 100), kit::kMint, 150)
                      .OnClick("MapHome", screen, &MapScreen::BackBtnClick)
                      .node();
-    kit::Pin(home, kit::Edge::Bottom);
+    kit::Pin(home, kit::Edge::Top);
     screen.MapScreen_HomeBtnObj = home;
-    screen.CurrentLevelText = kit::Outlined(canvas, "LEVEL 1", kit::At(540, 260), kit::kTitleSize);
-    kit::Pin(*screen.CurrentLevelText, kit::Edge::Top);
+    Node& plate = kit::Card(canvas, "LevelPlate", kit::At(540, 100), {480, 140});
+    kit::Pin(plate, kit::Edge::Top);
+    screen.CurrentLevelText = kit::Heading(plate, "LEVEL 1", {0, 0});
     Node& mapMenu = canvas.AddChild("MapMainMenu");
     mapMenu.SetActive(false);
     screen.MapScreen_MainMenuObj = mapMenu;
