@@ -38,11 +38,11 @@ std::string SecurityStashel::MakeHash(const std::string& text) {
 }
 
 std::string SecurityStashel::EncryptBytes(const std::string& plain) {
-    return Crypto::EncryptAesCbc(plain, Derived().key, Derived().iv);
+    return Crypto::EncryptAesCbc(plain, Derived()._keys, Derived()._iv);
 }
 
 std::string SecurityStashel::DecryptBytes(const std::string& cipher) {
-    return Crypto::DecryptAesCbc(cipher, Derived().key, Derived().iv);
+    return Crypto::DecryptAesCbc(cipher, Derived()._keys, Derived()._iv);
 }
 
 std::string SecurityStashel::Encrypt(const std::string& input) {
@@ -54,7 +54,7 @@ std::string SecurityStashel::Decrypt(const std::string& input) {
 }
 
 std::string SecurityStashel::EntryName(const std::string& key) {
-    return MakeHash(key + Derived().saltForKey);
+    return MakeHash(key + Derived()._saltForKey);
 }
 
 void SecurityStashel::SetSecurityValue(const std::string& key, const std::string& value) {

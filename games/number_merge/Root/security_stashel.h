@@ -44,9 +44,9 @@ public:
 
 private:
     struct Keys {
-        std::string saltForKey;
-        std::string key;
-        std::string iv;
+        std::string _saltForKey;
+        std::string _keys;
+        std::string _iv;
     };
     /// Derived at the first use, from the settings.
     static const Keys& Derived();
