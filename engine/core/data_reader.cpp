@@ -12,10 +12,11 @@
 namespace {
 
 /// The number as a double, whichever way the parser stored it; none for anything else, a truth value included.
-std::optional<double> AsDouble(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return static_cast<double>(value.get<std::uint64_t>());
-    if (value.is_number_integer()) return static_cast<double>(value.get<std::int64_t>());
-    if (value.is_number_float()) return value.get<double>();
+template <class Json>
+std::optional<double> AsDouble(const Json& value) {
+    if (value.is_number_unsigned()) return static_cast<double>(value.template get<std::uint64_t>());
+    if (value.is_number_integer()) return static_cast<double>(value.template get<std::int64_t>());
+    if (value.is_number_float()) return value.template get<double>();
     return std::nullopt;
 }
 
@@ -37,8 +38,8 @@ T DataReader::Clamped(double value, std::string_view key, T fallback, T lowest, 
     return static_cast<T>(value);
 }
 
-template <class T>
-T DataReader::NumberOf(const nlohmann::json& value, std::string_view key, T fallback, T lowest, T highest) const {
+template <class T, class Json>
+T DataReader::NumberOf(const Json& value, std::string_view key, T fallback, T lowest, T highest) const {
     const std::optional<double> number = AsDouble(value);
     if (!number) {
         Fault(key, fmt::format("is not a number; using {}", fallback));
@@ -47,9 +48,9 @@ T DataReader::NumberOf(const nlohmann::json& value, std::string_view key, T fall
     return Clamped(*number, key, fallback, lowest, highest);
 }
 
-template <class T>
-T DataReader::Number(const nlohmann::json& object, std::string_view key, T fallback, T lowest, T highest) const {
-    const nlohmann::json* value = Find(object, key);
+template <class T, class Json>
+T DataReader::Number(const Json& object, std::string_view key, T fallback, T lowest, T highest) const {
+    const Json* value = Find(object, key);
     return value ? NumberOf(*value, key, fallback, lowest, highest) : fallback;
 }
 
@@ -64,32 +65,36 @@ T DataReader::NumberOfText(std::string_view text, std::string_view key, T fallba
     return Clamped(*number, key, fallback, lowest, highest);
 }
 
-bool DataReader::Flag(const nlohmann::json& object, std::string_view key, bool fallback) const {
-    const nlohmann::json* value = Find(object, key);
+template <class Json>
+bool DataReader::Flag(const Json& object, std::string_view key, bool fallback) const {
+    const Json* value = Find(object, key);
     if (!value) return fallback;
-    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_boolean()) return value->template get<bool>();
     Fault(key, fmt::format("is not true or false; using {}", fallback));
     return fallback;
 }
 
-std::string DataReader::Text(const nlohmann::json& object, std::string_view key, std::string fallback) const {
-    const nlohmann::json* value = Find(object, key);
+template <class Json>
+std::string DataReader::Text(const Json& object, std::string_view key, std::string fallback) const {
+    const Json* value = Find(object, key);
     if (!value) return fallback;
-    if (value->is_string()) return value->get<std::string>();
+    if (value->is_string()) return value->template get<std::string>();
     Fault(key, fmt::format("is not a text; using \"{}\"", fallback));
     return fallback;
 }
 
-const nlohmann::json& DataReader::List(const nlohmann::json& object, std::string_view key) const {
-    static const nlohmann::json kEmpty = nlohmann::json::array();
-    const nlohmann::json* value = Find(object, key);
+template <class Json>
+const Json& DataReader::List(const Json& object, std::string_view key) const {
+    static const Json kEmpty = Json::array();
+    const Json* value = Find(object, key);
     if (!value) return kEmpty;
     if (value->is_array()) return *value;
     Fault(key, "is not a list; reading none");
     return kEmpty;
 }
 
-const nlohmann::json* DataReader::Find(const nlohmann::json& object, std::string_view key) const {
+template <class Json>
+const Json* DataReader::Find(const Json& object, std::string_view key) const {
     if (!object.is_object()) {
         Fault(key, "is looked for in something that is not an object");
         return nullptr;
@@ -103,12 +108,25 @@ void DataReader::Fault(std::string_view key, std::string_view what) const {
     if (logged.insert(line).second) Log::Error(line);
 }
 
+template int DataReader::NumberOfText(std::string_view, std::string_view, int, int, int) const;
+template float DataReader::NumberOfText(std::string_view, std::string_view, float, float, float) const;
+template double DataReader::NumberOfText(std::string_view, std::string_view, double, double, double) const;
+
 template int DataReader::Number(const nlohmann::json&, std::string_view, int, int, int) const;
 template int DataReader::NumberOf(const nlohmann::json&, std::string_view, int, int, int) const;
-template int DataReader::NumberOfText(std::string_view, std::string_view, int, int, int) const;
 template float DataReader::Number(const nlohmann::json&, std::string_view, float, float, float) const;
 template float DataReader::NumberOf(const nlohmann::json&, std::string_view, float, float, float) const;
-template float DataReader::NumberOfText(std::string_view, std::string_view, float, float, float) const;
 template double DataReader::Number(const nlohmann::json&, std::string_view, double, double, double) const;
 template double DataReader::NumberOf(const nlohmann::json&, std::string_view, double, double, double) const;
-template double DataReader::NumberOfText(std::string_view, std::string_view, double, double, double) const;
+template bool DataReader::Flag(const nlohmann::json&, std::string_view, bool) const;
+template std::string DataReader::Text(const nlohmann::json&, std::string_view, std::string) const;
+template const nlohmann::json& DataReader::List(const nlohmann::json&, std::string_view) const;
+template int DataReader::Number(const nlohmann::ordered_json&, std::string_view, int, int, int) const;
+template int DataReader::NumberOf(const nlohmann::ordered_json&, std::string_view, int, int, int) const;
+template float DataReader::Number(const nlohmann::ordered_json&, std::string_view, float, float, float) const;
+template float DataReader::NumberOf(const nlohmann::ordered_json&, std::string_view, float, float, float) const;
+template double DataReader::Number(const nlohmann::ordered_json&, std::string_view, double, double, double) const;
+template double DataReader::NumberOf(const nlohmann::ordered_json&, std::string_view, double, double, double) const;
+template bool DataReader::Flag(const nlohmann::ordered_json&, std::string_view, bool) const;
+template std::string DataReader::Text(const nlohmann::ordered_json&, std::string_view, std::string) const;
+template const nlohmann::ordered_json& DataReader::List(const nlohmann::ordered_json&, std::string_view) const;

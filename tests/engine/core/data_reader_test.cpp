@@ -87,6 +87,15 @@ TEST(DataReader, AnAbsentKeyIsQuietAndAnythingMisplacedGivesTheDefaultWithOneLin
                                      R"(game/room.json: "length" is looked for in something that is not an object)"));
 }
 
+TEST(DataReader, AnObjectInTheFilesOrderIsReadInPlace) {
+    const DataReader file("game/save.json");
+    const auto record = nlohmann::ordered_json::parse(R"({"gems": 1e20, "bottles": [1, 2]})");
+    ErrorLines errors;
+    EXPECT_EQ(file.Number(record, "gems", 0, 0, 1000), 1000);
+    EXPECT_EQ(&file.List(record, "bottles"), &record.at("bottles")) << "not a copy";
+    EXPECT_EQ(errors.lines.size(), 1u);
+}
+
 TEST(DataReader, ANumberWrittenAsTextReadsAlike) {
     const DataReader file("game/challenges.xml");
     ErrorLines errors;
