@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <climits>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_reader.h"
 #include "engine/core/random.h"
 #include "engine/services/http.h"
 #include "engine/services/settings.h"
@@ -217,13 +219,14 @@ void DailyMissionModule::SetConfig(const std::vector<DailyMissionConfig*>& confi
         ResetMissions();
         return;
     }
+    const DataReader record(m_SaveKey);
     for (const auto& [key, value] : stored->items()) {
         if (!value.is_object()) continue;
         MissionData mission;
-        mission.KeyName = value.value("KeyName", key);
-        mission.Value = value.value("Value", 0);
-        mission.IsClaimed = value.value("IsClaimed", false);
-        mission.IsDone = value.value("IsDone", false);
+        mission.KeyName = record.Text(value, "KeyName", key);
+        mission.Value = record.Number(value, "Value", 0, 0, INT_MAX);
+        mission.IsClaimed = record.Flag(value, "IsClaimed", false);
+        mission.IsDone = record.Flag(value, "IsDone", false);
         m_MissionData[key] = mission;
     }
 }

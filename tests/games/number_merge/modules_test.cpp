@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <climits>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,24 @@ TEST(NumberMergeModules, DailyMissionsStartAfreshFromTheChangeOfDayHour) {
     EXPECT_EQ(missions.GetSecondsRemainTime(), 1800u);
     Time::SetWall(LocalTime(12, 4, 0));
     EXPECT_EQ(missions.GetSecondsRemainTime(), 86400u);
+}
+
+TEST(NumberMergeModules, AStoredMissionBeyondAnIntegerOrOfTheWrongTypeReadsInRange) {
+    TestApp app;
+    app.Boot();
+    auto data = std::make_shared<StashelModule>(std::make_shared<TovrelModule>());
+    data->SetObject("Missions", Json::parse(R"({"Merges": {"Value": 99999999999999999999, "IsDone": "yes"},
+                                                "Jumps": {"Value": "many", "IsClaimed": true}})"));
+    DailyMissionConfig merges;
+    merges.KeyName = "Merges";
+    merges.ConditionValue = 3;
+    DailyMissionConfig jumps = merges;
+    jumps.KeyName = "Jumps";
+    DailyMissionModule missions("Missions", "MissionDay", 4, data);
+    missions.SetConfig({&merges, &jumps});
+    EXPECT_EQ(missions.GetValue("Merges"), INT_MAX);
+    EXPECT_EQ(missions.GetValue("Jumps"), 0);
+    EXPECT_TRUE(missions.IsClaimedReward("Jumps"));
 }
 
 TEST(NumberMergeModules, TheTimeServiceReadsWholeSecondsAndReportsEveryFailure) {
