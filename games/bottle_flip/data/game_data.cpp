@@ -3,8 +3,10 @@
 #include <climits>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/clock.h"
+#include "engine/core/data_reader.h"
 #include "engine/core/log.h"
 #include "engine/services/store.h"
 
@@ -20,6 +22,14 @@ template <class T>
 void Read(const Json& object, const char* name, T& field) {
     auto found = object.find(name);
     if (found == object.end()) return;
+    if constexpr (std::is_same_v<T, int>) {
+        // A number beyond an integer is held at the nearest one.
+        static const DataReader record(GameData::kSaveKey);
+        if (found->is_number()) {
+            field = record.NumberOf(*found, name, field, INT_MIN, INT_MAX);
+            return;
+        }
+    }
     field = found->template get<T>();  // a member of the wrong type throws: the record is not ours
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
@@ -93,6 +94,7 @@ TEST(BottleFlipRecord, DamagedOrPartRecordsGiveTheDefaultsAndKeepWhatIsGood) {
         {"a hole in the states", "{\"Gems\":7,\"bottlesStates\":[null,{\"bottleType\":3,\"isUnlocked\":true}]}", 7, 27,
          true},
         {"no states", "{\"Gems\":9}", 9, 27, true},
+        {"a number beyond an integer", "{\"Gems\":99999999999999999999,\"CurrentLevel\":-1e39}", INT_MAX, 27, true},
     };
     for (const Case& test : cases) {
         TestApp app;
