@@ -9,12 +9,16 @@
 
 namespace {
 
-constexpr int kPageSide = 2048;
+// Pages are wide and short: the busiest scene fills a third of one. A page is twice as wide as the widest shared
+// raster.
+constexpr Vec2i kPageSize{2048, 1024};
 constexpr int kPadding = 2;
+constexpr Vec2i kWhiteSpot{4, 4};  // at the bottom left of each page
 constexpr int kLargestShared = 800;
 constexpr float kLargestRaster = 3072;
 constexpr float kLargestGlyph = 512;
-constexpr size_t kMostPixels = 4 * kPageSide * kPageSide;
+constexpr size_t kPagePixels = size_t{kPageSize.x} * kPageSize.y;
+constexpr size_t kMostPixels = 8 * kPagePixels;
 // Small things are rasterised larger than they show: filtering them down keeps them crisp between pixels.
 constexpr float kOversampleBelow = 96;
 
@@ -86,19 +90,19 @@ const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float out
 Atlas::Region Atlas::White(unsigned preferred) {
     if (pages.empty()) AddPage();
     const bool isPage = std::ranges::any_of(pages, [&](const Page& page) { return page.texture.Get() == preferred; });
-    return {isPage ? preferred : pages.front().texture.Get(), Rect::Around(Vec2{2.0f / kPageSide}, {})};
+    return {isPage ? preferred : pages.front().texture.Get(), Rect::Around(2.0f / Vec2(kPageSize), {})};
 }
 
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves) {
         const bool fits =
-            size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 16 && shelf.next.x + size.x <= kPageSide;
+            size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 16 && shelf.next.x + size.x <= kPageSize.x;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     if (!best) {
         const int height = (size.y + 15) / 16 * 16;
-        if (page.usedHeight + height > kPageSide) return std::nullopt;
+        if (page.usedHeight + height > kPageSize.y) return std::nullopt;
         best = &page.shelves.emplace_back(Shelf{{0, page.usedHeight}, height});
         page.usedHeight += height;
     }
@@ -107,16 +111,22 @@ std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
 
 void Atlas::AddPage() {
     Page& page = pages.emplace_back();
-    CreateTexture(page.texture, {kPageSide, kPageSide}, nullptr);
-    const Bitmap white = Bitmap::Filled({4, 4}, kWhite);
-    Allocate(page, white.size);
+    CreateTexture(page.texture, kPageSize, nullptr);
+    const Bitmap white = Bitmap::Filled(kWhiteSpot, kWhite);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, white.size.x, white.size.y, GL_RGBA, GL_UNSIGNED_BYTE, white.bytes.data());
-    pixelsHeld += kPageSide * kPageSide;
+    Empty(page);
+    pixelsHeld += kPagePixels;
+}
+
+void Atlas::Empty(Page& page) {
+    page.shelves.clear();
+    page.usedHeight = 0;
+    Allocate(page, kWhiteSpot);
 }
 
 Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
     const Vec2i padded = bitmap.size + 2 * kPadding;
-    if (padded.x > kPageSide || padded.y > kLargestShared) {
+    if (padded.x > kPageSize.x || padded.y > kLargestShared) {
         CreateTexture(loners.emplace_back(), bitmap.size, PrepareForUpload(bitmap).data());
         pixelsHeld += bitmap.size.x * bitmap.size.y;
         return {loners.back().Get()};
@@ -129,7 +139,7 @@ Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, padded.x, padded.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         PrepareForUpload(bitmap, kPadding).data());
         const Vec2 corner(*at + kPadding);
-        return {pages[i].texture.Get(), {corner / float{kPageSide}, (corner + Vec2(bitmap.size)) / float{kPageSide}}};
+        return {pages[i].texture.Get(), {corner / Vec2(kPageSize), (corner + Vec2(bitmap.size)) / Vec2(kPageSize)}};
     }
 }
 
@@ -140,9 +150,13 @@ void Atlas::Trim() {
 }
 
 void Atlas::Clear() {
-    pages.clear();
+    // The first page is kept and written over. A deleted texture is freed only once the driver has let go of it,
+    // after the next page has been made, so that each scene change would hold two at once.
+    while (pages.size() > 1) pages.pop_back();
+    if (!pages.empty()) Empty(pages.front());
     loners.clear();
     drawings.clear();
     glyphs.clear();
-    pixelsHeld = pixelsInFirstFrame = 0;
+    pixelsHeld = pages.size() * kPagePixels;
+    pixelsInFirstFrame = 0;
 }

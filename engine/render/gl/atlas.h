@@ -38,6 +38,8 @@ private:
     };
 
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
+    /// Leaves only the white spot.
+    static void Empty(Page& page);
     void AddPage();
     Region Insert(const Bitmap& bitmap);
 
