@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 extern const char* const kBuiltInSettings;
@@ -133,7 +134,13 @@ struct Settings::State {
 Settings::Settings(const std::string& userFile) : state(std::make_unique<State>()) {
     state->defaults = Parse({"assets/settings.json", Resources::Read(kDefaultsPath).value_or(kBuiltInSettings)});
     state->userFile = userFile;
-    state->Compose();
+    try {
+        state->Compose();
+    } catch (const std::runtime_error& fault) {
+        // The file stays as it is, for its owner to mend; a reload reads it again.
+        Log::Error(fmt::format("{}; the default settings are used instead", fault.what()));
+        state->values = state->defaults;
+    }
 }
 
 Settings::~Settings() = default;

@@ -13,8 +13,9 @@
 /// No message ever holds a value, since some are secrets.
 class Settings : public System {
 public:
-    /// The defaults, with the user's file over them if it is named and exists. Throws a message that names the file
-    /// and the key if it is malformed, or has an unknown key or a wrong type.
+    /// The defaults, with the user's file over them if it is named and exists. A user's file that is malformed, or has
+    /// an unknown key or a wrong type, is left as it is and the defaults hold, with one line in the log that names the
+    /// file and the key.
     explicit Settings(const std::string& userFile = {});
     ~Settings() override;
 

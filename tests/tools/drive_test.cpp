@@ -85,7 +85,6 @@ TEST(Programs, WhatKeepsOneFromStartingGetsOneLineOfAdvice) {
         {{"arcade-drive", "--seed", "many"}, "whole number"},
         {{"arcade-drive", "--assets", folder.Path()}, "--assets"},
         {{"arcade-drive", "--settings", folder.File("none.json")}, "none.json"},
-        {{"arcade-drive", "--settings", folder.Write("odd.json", R"({"colour": 1})")}, "colour"},
         {{"pocket-arcade"}, "no display"},
     };
     for (const auto& [arguments, advice] : cases) {
@@ -94,6 +93,17 @@ TEST(Programs, WhatKeepsOneFromStartingGetsOneLineOfAdvice) {
         EXPECT_THAT(program.Complaints(), HasSubstr(advice));
         EXPECT_EQ(std::ranges::count(program.Complaints(), '\n'), 1) << program.Complaints();
     }
+}
+
+TEST(Programs, AFaultySettingsFileIsNamedInOneLineAndTheAppStartsOnTheDefaults) {
+    const TempFolder folder;
+    const std::string settings = folder.Write("odd.json", R"({"colour": 1})");
+    Program driver({"arcade-drive", "--data-dir", folder.Path(), "--settings", settings});
+    EXPECT_EQ(Ask(driver, "wait 11"), kDone);
+    EXPECT_EQ(Ask(driver, "state")["scene"], "MainMenuGame");
+    EXPECT_EQ(driver.Finish(), 0);
+    EXPECT_THAT(driver.Complaints(), HasSubstr("odd.json: unknown key \"colour\""));
+    EXPECT_EQ(std::ranges::count(driver.Complaints(), '\n'), 1) << driver.Complaints();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "tests/engine/services/scratch_folder.h"
 
@@ -40,7 +41,13 @@ TEST_F(SettingsFile, TheUsersFileAndOverridesLieOverTheDefaultsKeyByKey) {
     }
 }
 
-TEST_F(SettingsFile, AFaultNamesTheFileAndTheKeyButNoValue) {
+TEST_F(SettingsFile, AFaultyUsersFileIsLeftAsItIsAndTheDefaultsHoldWithOneLineNamingTheFileAndKeyButNoValue) {
+    const Object listener;
+    std::vector<std::string> errors;
+    Log::SetEnabled(true);
+    Log::OnLine().Subscribe(listener, [&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     const std::pair<const char*, const char*> cases[] = {
         {"{\"game\":\n{\"key\": \"SECRET}}", "line 2, after the key \"key\""},
         {"", "malformed"},
@@ -54,12 +61,26 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheKeyButNoValue) {
         {R"({"list": ["SECRET", 1]})", "\"list\" must be a list of texts"},
     };
     for (const auto& [text, complaint] : cases) {
+        errors.clear();
         const std::string file = folder.Write("mine.json", text);
-        EXPECT_THAT(MessageOf([&] { Settings settings(file); }),
-                    AllOf(HasSubstr(file), HasSubstr(complaint), Not(HasSubstr("SECRET"))));
+        EXPECT_EQ(MessageOf([&] { Settings settings(file); }), "") << text;
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_THAT(errors[0], AllOf(HasSubstr(file), HasSubstr(complaint), Not(HasSubstr("SECRET"))));
+        EXPECT_EQ(folder.Read("mine.json"), text);
     }
-    EXPECT_THAT(MessageOf([&] { Settings settings(folder.path); }), HasSubstr("cannot be read"));
-    EXPECT_EQ(MessageOf([&] { Settings settings(folder.File("absent.json")); }), "");
+    errors.clear();
+    Settings unreadable(folder.path);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("cannot be read"));
+    errors.clear();
+    Settings absent(folder.File("absent.json"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    // A good key beside a faulty one is not laid over the defaults either: the file is taken whole or not at all.
+    World::Use<Settings>(folder.Write("mine.json", R"({"game": {"speed": 2, "lives": "many"}})"));
+    EXPECT_EQ(Settings::GetFloat("game.speed"), 1.5f);
+    EXPECT_EQ(Settings::GetInt("game.lives"), 3);
+    Log::OnLine().Unsubscribe(listener);
 }
 
 }  // namespace
