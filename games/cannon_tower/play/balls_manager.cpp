@@ -169,7 +169,6 @@ void BallsManager::GetInput() {
         bool available = counter < BallCount();
         if (flags.isV110_NoFeverChest) available = counter < RewardBallsLeftMark();
         ActivateFireBtn(available, false);
-        if (thisUpdate != &BallsManager::GetInput) return;  // the fever has taken over
         const bool automatic = flags.isV17_FeverMode_Auto || flags.isV17_FeverMode_AutoExtended ||
                                flags.isV18_SingleFireTrigger_Tap || flags.isV18_SingleFireTrigger_Instant_Auto ||
                                flags.Golden();
