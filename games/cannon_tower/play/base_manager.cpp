@@ -90,7 +90,6 @@ void Gem::Hit() {
     if (isGem) {
         prefs::AddInt(prefs::kGem, 1);
         if (HUD_Manager::instance) HUD_Manager::instance->UpdateGemText();
-        if (Particles_Manager::instance) Particles_Manager::instance->Play_DiamondCollect(node().Position());
         node().Destroy();
         SentForLevelClear();
         if (feverKind && BallsManager::instance) BallsManager::instance->ActivateFireBtn(false, true);
