@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -43,7 +42,7 @@ public:
 
 /// Array shuffles for the order of the tower shapes.
 struct ShuffleManager {
-    static inline std::mt19937 rng{0};
+    static inline Random rng{0};
 
     template <class T>
     static void ShuffleOrmund(std::vector<T>& items) {
@@ -52,11 +51,9 @@ struct ShuffleManager {
     }
     template <class T>
     static void Shuffle(std::vector<T>& items) {
-        rng.seed(std::random_device{}());
-        for (int n = static_cast<int>(items.size()); n > 1; --n) {
-            const int k = std::uniform_int_distribution<int>(0, n - 1)(rng);
-            std::swap(items[n - 1], items[k]);
-        }
+        // A fresh source for each shuffle, drawn from the run's own so that a seeded run repeats.
+        rng.Seed(Random::Shared().Next());
+        for (int n = static_cast<int>(items.size()); n > 1; --n) std::swap(items[n - 1], items[rng.Range(0, n)]);
     }
 };
 
