@@ -26,5 +26,7 @@ SceneMaterials MakeMaterials();
 void BuildWorld(const SceneMaterials& materials);
 void BuildMap();
 void BuildInterface();
+/// The hidden staging panel, over the play scene it refers to.
+void BuildStagingPanel(const SceneMaterials& materials);
 
 }  // namespace cannon_tower

@@ -533,6 +533,7 @@ void BuildGamePlay() {
     BuildWorld(materials);
     BuildMap();
     BuildInterface();
+    BuildStagingPanel(materials);
 }
 
 }  // namespace cannon_tower

@@ -7,6 +7,8 @@
 #include "engine/ui/build.h"
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/rotate_ring.h"
+#include "games/cannon_tower/ui/hud.h"
+#include "kit/kit.h"
 
 namespace cannon_tower {
 namespace {
@@ -14,8 +16,9 @@ namespace {
 constexpr float kRingRadius = 300;  // canvas units of ring 0
 constexpr float kPartSize = 44;
 
-/// The ring template: 36 parts round a circle, each with its clickable image.
-Node& RingTemplate(Node& parent) {
+}  // namespace
+
+Node& FlatRingTemplate(Node& parent) {
     Node& ring = ui::AddPanel(parent, "Ring", {0, 0}, {2 * kRingRadius, 2 * kRingRadius});
     for (int j = 0; j < 36; ++j) {
         // Part j spans 5 + 10 j to 15 + 10 j degrees from +x towards +z; on screen +z is up.
@@ -33,7 +36,36 @@ Node& RingTemplate(Node& parent) {
     return ring;
 }
 
-}  // namespace
+Node& TurningRingTemplate(Node& parent) {
+    Node& ring = FlatRingTemplate(parent);
+    for (int j = 0; j < ring.ChildCount(); ++j) {
+        Node& part = ring.Child(j);
+        const Vec2 at = ui::FrameOf(part).AnchoredPosition();
+        part.SetLocalPosition({at.x, 0, at.y});
+        part.SetLocalEuler({90, 0, 0});
+    }
+    return ring;
+}
+
+Node& InputRowTemplate(Node& parent) {
+    Node& row = ui::AddPanel(parent, "Row", {0, 0}, {250, 420});
+    auto& data = row.Add<RotateInputData>();
+    const auto field = [&](std::string name, std::string_view caption, float y) -> ui::InputField& {
+        kit::Small(row, caption, {0, y + 70}, kit::kSlate);
+        Node& box = ui::AddPanel(row, std::move(name), {0, y}, {240, 90});
+        ui::Paint(box, Sprite::RoundedRect(16), kit::kPaper).TakePointers();
+        auto& input = box.Add<ui::InputField>();
+        input.label = ui::AddText(box, "Text", "", {0, 0}, 42, kit::kInk);
+        return input;
+    };
+    data.ringInput = field("Ring", "RING", 120);
+    data.rotationTypeInput = field("Type", "TIER", -20);
+    data.durationInput = field("Duration", "DURATION", -160);
+    data.ringInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetRingNumber(); });
+    data.rotationTypeInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetRotationType(); });
+    data.durationInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetDuration(); });
+    return row;
+}
 
 std::optional<int> ParseWhole(const std::string& text) {
     int value = 0;
@@ -45,7 +77,7 @@ std::optional<int> ParseWhole(const std::string& text) {
 
 void CircleGenerator_Editor::Start() {
     if (!instance) instance = this;
-    if (!RingKastel) RingKastel = RingTemplate;
+    if (!RingKastel) RingKastel = FlatRingTemplate;
 }
 
 Node& CircleGenerator_Editor::MakeRing(int r) {
@@ -105,8 +137,7 @@ void CircleGenerator_Editor::LoadRing() {
     }
     PresetPattern& pattern = *presetsDesignArray[*index];
     Log::Info(std::to_string(pattern.RingList.size()));
-    // The old rings go, so no click reaches a ring that is no longer listed.
-    ClearRings();
+    // Rings made earlier stay until cleared; a click on one that is no longer listed is logged and changes nothing.
     RingList.clear();
     for (int r = 0; r < std::ssize(pattern.RingList); ++r) {
         RingList.push_back(&pattern.RingList[r].partArray);
@@ -163,6 +194,8 @@ void RotateInputData::SetDuration() {
 
 void CircleRotatetor_Editor::Start() {
     if (!instance) instance = this;
+    if (!RingKastel) RingKastel = TurningRingTemplate;
+    if (!RotateInputKastel) RotateInputKastel = InputRowTemplate;
 }
 
 void CircleRotatetor_Editor::ClearRings() {
@@ -181,27 +214,6 @@ void CircleRotatetor_Editor::ClearAll() {
     presetPattern = nullptr;
 }
 
-Node& CircleRotatetor_Editor::MakeInputRow(int r) {
-    Node& row = ui::AddPanel(*RotateInputParent, "Row", {-270 + 270.0f * static_cast<float>(r), 0}, {250, 330});
-    auto& data = row.Add<RotateInputData>();
-    const auto field = [&](std::string name, float y) -> ui::InputField& {
-        Node& box = ui::AddPanel(row, std::move(name), {0, y}, {240, 90});
-        ui::Paint(box, Sprite::RoundedRect(16), Color::Hex(0xFFF8EE)).TakePointers();
-        auto& input = box.Add<ui::InputField>();
-        input.label = ui::AddText(box, "Text", "", {0, 0}, 42, Color::Hex(0x1F2544));
-        return input;
-    };
-    data.ringInput = field("Ring", 110);
-    data.rotationTypeInput = field("Type", 0);
-    data.durationInput = field("Duration", -110);
-    data.ringInput->SetText(std::to_string(r));
-    data.ringNumber = r;
-    data.ringInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetRingNumber(); });
-    data.rotationTypeInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetRotationType(); });
-    data.durationInput->onEndEdit.Subscribe(data, [&data](const std::string&) { data.SetDuration(); });
-    return row;
-}
-
 void CircleRotatetor_Editor::LoadRing() {
     const auto index = ParseWhole(LoadPatternInput ? LoadPatternInput->Text() : std::string());
     if (!index || *index < 0 || *index >= std::ssize(presetsDesignArray) || !presetsDesignArray[*index]) {
@@ -209,12 +221,13 @@ void CircleRotatetor_Editor::LoadRing() {
         return;
     }
     presetPattern = presetsDesignArray[*index];
-    ClearRings();
     for (int r = 0; r < std::ssize(presetPattern->RingList); ++r) {
-        Node& ring = RingTemplate(*RingParent);
+        Node& ring = RingKastel(*RingParent);
         ring.SetName(std::to_string(r));
+        ring.SetLocalPosition({});
+        // The ring's own x and z lie in the screen, since its holder is turned to face it.
         const float scale = 1 + 0.2f * static_cast<float>(r);
-        ring.SetLocalScale({scale, scale, 1});
+        ring.SetLocalScale({scale, 1, scale});
         ring.Add<RotateRing_Editor>();
         for (int j = 0; j < 36; ++j) {
             if (auto* part = ring.Child(j).Child(0).Get<PartElement_Editor>()) {
@@ -222,9 +235,12 @@ void CircleRotatetor_Editor::LoadRing() {
             }
         }
     }
-    ClearInputs();
+    InputList.clear();
     for (int r = 0; r < std::ssize(presetPattern->RingList); ++r) {
-        InputList.push_back(MakeInputRow(r).Need<RotateInputData>());
+        Node& row = RotateInputKastel(*RotateInputParent);
+        row.SetLocalScale(1);
+        ui::FrameOf(row).SetAnchoredPosition({(-90 + 90 * static_cast<float>(r)) * kUiScale, 0});
+        InputList.push_back(row.Need<RotateInputData>());
     }
 }
 

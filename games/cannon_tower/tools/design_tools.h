@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
 
 namespace cannon_tower {
 
@@ -84,7 +89,11 @@ public:
 
     Ref<ui::InputField> LoadPatternInput;
     Ref<Node> RingParent;
+    /// The ring template; by default the turning one, for a holder that is turned to face the screen.
+    std::function<Node&(Node& parent)> RingKastel;
     std::vector<Ref<PresetPattern>> presetsDesignArray;
+    /// The template of one ring's row of inputs, which carries its `RotateInputData`.
+    std::function<Node&(Node& parent)> RotateInputKastel;
     Ref<Node> RotateInputParent;
     std::vector<Ref<RotateInputData>> InputList;
     Ref<PresetPattern> presetPattern;
@@ -98,19 +107,48 @@ public:
 
 private:
     void Start() override;
-    Node& MakeInputRow(int r);
 };
 
-/// A staging panel that only hides itself.
+/// The ring templates of the two tools: 36 parts round a circle, each with its clickable image. The turning one lays
+/// its parts in its own x-z plane, each turned back to face the screen: under a holder turned by -90 degrees about x,
+/// a turn about the ring's vertical axis is a spin in the plane of the screen.
+Node& FlatRingTemplate(Node& parent);
+Node& TurningRingTemplate(Node& parent);
+/// The rotation tester's row of inputs: ring, tier and duration, each bound to its setter.
+Node& InputRowTemplate(Node& parent);
+
+/// A staging panel for trying out the play scene's looks: what to show, the camera, the theme and the colours. Its
+/// fields are references into the play scene; it only hides itself.
 class CreativeTestApp final : public Component {
 public:
     static inline Ref<CreativeTestApp> instance;
     bool isCreativeWorkOn = false;
     bool isNewColorSet = false;
+    Ref<Node> ScoreObj, GemsObj, LevelNumberObj;
+    Ref<ui::Toggle> ScoreToggle, GemsToggle, LevelNumberToggle, LevelDotsToggle;
+    Ref<ui::InputField> LevelNumberField, SubLevelNumberField, GemsField;
+    Ref<Node> SmallPopup, CameraPopup, TowerColorPopup, SmallPopupUpBtnObj;
+    Ref<ui::Slider> xCameraPosSlider, yCameraPosSlider, zCameraPosSlider, xCameraRotSlider, yCameraRotSlider,
+        zCameraRotSlider, cameraFieldOfViewSlider;
+    Ref<ui::Text> xCameraPosText, yCameraPosText, zCameraPosText, xCameraRotText, yCameraRotText, zCameraRotText,
+        cameraFieldOfViewText;
+    Ref<Camera> mainCamera;
     Vec3 cameraDefaultPos{0, 8.9f, -16.84f};
     Vec3 cameraDefaultRot{35, 0, 0};
+    Ref<ui::Toggle> WaterToggle, RocksToggle, FogToggle, GroundToggle, BossLevelTextToggle, PlayerToggle,
+        PowerBtnToggle, GiftBoxToggle, FeverToggle, SplashToggle, NearMissToggle;
+    /// The list of themes to pick from.
+    Ref<Node> ThemeSelectorDropDown;
+    Ref<Node> WaterObj, GroundObj, PlayerObj, PlayerBarObj;
+    std::vector<Ref<Node>> RocksObjArray;
+    Ref<ui::Text> TowerValueText, ThemeValueText;
     int towerCounter = 0;
     int themeCounter = 0;
+    std::shared_ptr<Material> WaterMat, GroundMat, ColliderMat, PlayerMat, PlayerBallMat;
+    Ref<::DirectionalLight> DirectionalLight;
+    Ref<Node> PickerObj;
+    Ref<ui::Image> Stack1Image, Stack2ValueImage, BackgroundImageValueImage, WaterImageValueImage, BallImageValueImage,
+        LightValueImage, ObstacleValueImage, GroundValueImage, PlayerValueImage;
     bool isCameraMoved = false;
     int subLevelCount = 0;
 

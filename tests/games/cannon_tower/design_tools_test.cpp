@@ -1,6 +1,8 @@
 #include "games/cannon_tower/tools/design_tools.h"
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/services/store.h"
+#include "engine/ui/frame.h"
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/rotate_ring.h"
 #include "tests/support/test_app.h"
@@ -8,6 +10,21 @@
 namespace {
 
 using namespace cannon_tower;
+
+/// The error lines logged while it lives.
+struct LoggedErrors {
+    LoggedErrors() {
+        Log::SetEnabled(true);
+        Log::OnLine().Subscribe(owner, [this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) lines.emplace_back(line);
+        });
+    }
+    ~LoggedErrors() { Log::OnLine().Unsubscribe(owner); }
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+    std::vector<std::string> lines;
+    const Object owner;
+};
 
 TEST(PatternDesigner, RingsAreMadeClickedNamedAndLoaded) {
     TestApp app;
@@ -86,6 +103,105 @@ TEST(RotationTester, TypedTiersSpinTheRingsAndGoIntoANewPattern) {
     const auto saved = std::find_if(made.begin(), made.end(), [](PresetPattern* p) { return p->node().Name() == "0"; });
     ASSERT_NE(saved, made.end());
     EXPECT_EQ((*saved)->RingList[0].rotationDuration, 400);
+}
+
+TEST(DesignTools, AnOperationWithoutWhatItNeedsLogsAnErrorAndChangesNothing) {
+    TestApp app;
+    app.GoToMenu();
+    Scenes::Load("PatternDesigner");
+    app.WaitForScene("PatternDesigner");
+    CircleGenerator_Editor& designer = *CircleGenerator_Editor::instance;
+    LoggedErrors errors;
+
+    // Three rings made, then a one-ring pattern loaded over them: rings 1 and 2 stay on the screen, unlisted.
+    designer.RingInputField->SetText("3");
+    designer.GenerateRings();
+    designer.LoadPatternInput->SetText("0");
+    designer.LoadRing();
+    app.RunFrames(2);
+    ASSERT_EQ(designer.RingParent->ChildCount(), 4);
+    ASSERT_EQ(designer.RingList.size(), 1u);
+    const std::array<int, 36> loaded = *designer.RingList[0];
+    const auto designerCase = [&](const std::function<void()>& action) {
+        action();
+        EXPECT_EQ(designer.RingList.size(), 1u);
+        EXPECT_EQ(*designer.RingList[0], loaded);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Case designerCases[] = {
+        {"a click on a ring that is no longer listed",
+         [&] { designer.RingParent->Child(2).Child(4).Child(0).Need<PartElement_Editor>().ClickOnMe(); }},
+        {"a pattern number that is not a number",
+         [&] { designer.LoadPatternInput->SetText("many"), designer.LoadRing(); }},
+        {"a pattern number below the list", [&] { designer.LoadPatternInput->SetText("-1"), designer.LoadRing(); }},
+        {"a pattern number beyond the list", [&] { designer.LoadPatternInput->SetText("40"), designer.LoadRing(); }},
+        {"a ring count that is not a whole number",
+         [&] { designer.RingInputField->SetText("2.5"), designer.GenerateRings(); }},
+    };
+    for (const Case& c : designerCases) {
+        SCOPED_TRACE(c.what);
+        designerCase(c.action);
+        EXPECT_EQ(errors.Take().size(), 1u);
+    }
+    EXPECT_EQ(designer.RingParent->ChildCount(), 4);
+
+    Scenes::Load("RotationTester");
+    app.WaitForScene("RotationTester");
+    CircleRotatetor_Editor& tester = *CircleRotatetor_Editor::instance;
+    const auto patterns = [] { return Node::FindComponents<PresetPattern>().size(); };
+    const size_t before = patterns();
+    tester.Rotate();
+    EXPECT_EQ(errors.Take().size(), 1u) << "rotating with nothing loaded";
+    tester.SaveToPreset();
+    EXPECT_EQ(errors.Take().size(), 1u) << "saving with nothing loaded";
+    app.RunFrames(1);
+    EXPECT_EQ(patterns(), before);
+
+    // A row more than the pattern has rings: the rows before it are applied, then it stops.
+    tester.LoadPatternInput->SetText("22");
+    tester.LoadRing();
+    app.RunFrames(2);
+    ASSERT_EQ(tester.presetPattern->RingList.size(), 2u);
+    tester.InputList.push_back(tester.RotateInputKastel(*tester.RotateInputParent).Need<RotateInputData>());
+    for (auto& row : tester.InputList) row->duration = 450;
+    tester.Rotate();
+    EXPECT_EQ(errors.Take().size(), 1u) << "more rows than rings";
+    EXPECT_EQ(tester.presetPattern->RingList[1].rotationDuration, 450);
+}
+
+TEST(RotationTester, TheRingsSpinInThePlaneOfTheScreen) {
+    TestApp app;
+    app.GoToMenu();
+    Scenes::Load("RotationTester");
+    app.WaitForScene("RotationTester");
+    CircleRotatetor_Editor& tester = *CircleRotatetor_Editor::instance;
+    Saved().SetInt("CurrentLevel", 12);
+    tester.LoadPatternInput->SetText("32");
+    tester.LoadRing();
+    app.RunFrames(2);
+    ASSERT_EQ(tester.RingParent->ChildCount(), 3);
+    const auto sizeOf = [&](int ring, int part) {
+        return ui::FrameOf(tester.RingParent->Child(ring).Child(part).Child(0)).ScreenRect().Size();
+    };
+    const auto centreOf = [&](int ring, int part) {
+        return ui::FrameOf(tester.RingParent->Child(ring).Child(part).Child(0)).ScreenRect().Center();
+    };
+    const Vec2 start = centreOf(2, 0);
+    for (auto& row : tester.InputList) row->rotationType = 4, row->duration = 400;
+    tester.Rotate();
+    app.Wait(0.7f);
+    // Every part keeps its full face towards the player, however far its ring has turned.
+    for (int ring = 0; ring < 3; ++ring) {
+        for (int part = 0; part < 36; part += 5) {
+            const Vec2 size = sizeOf(ring, part);
+            EXPECT_NEAR(size.x, size.y, 1) << ring << " " << part;
+            EXPECT_GT(size.x, 10) << ring << " " << part;
+        }
+    }
+    EXPECT_GT(glm::length(centreOf(2, 0) - start), 5) << "the outer ring has not turned";
 }
 
 }  // namespace
