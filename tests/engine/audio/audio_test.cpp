@@ -221,4 +221,16 @@ TEST_F(Sound, AMissingOrBrokenSoundIsReportedAndPlaysNothing) {
                                             testing::HasSubstr("unknown")));
 }
 
+TEST_F(Loopback, ASoundCutShortIsReportedAndTakesNothingWithIt) {
+    // Cut inside its headers, the decoder has begun to describe the stream when it fails; the leak check at the end of
+    // the test's process holds that it keeps nothing of it.
+    const std::string tone = OggTone();
+    for (const size_t kept : {size_t{200}, tone.size() / 2, tone.size() - 100}) {
+        const std::string path = fmt::format("game/cut{}", kept);
+        Resources::StandIn(path + ".ogg", tone.substr(0, kept));
+        EXPECT_FALSE(AudioClip::Find(path)) << kept;
+        EXPECT_THAT(Errors::Take(), ElementsAre(testing::HasSubstr(path))) << kept;
+    }
+}
+
 }  // namespace
