@@ -30,6 +30,7 @@ constexpr float kShieldRadius = 0.35f;
 constexpr int kShards = 10;
 constexpr float kShardRing = 0.25f;
 constexpr float kMusicVolume = 0.5f;
+constexpr Color kLanternPaper = Color::Hex(0xFF9A4D);
 constexpr Color kHillNear = Color::Hex(0x2F8FC0);
 constexpr Color kHillFar = Color::Hex(0x64BCE3);
 // Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
@@ -69,7 +70,8 @@ Spawner& BuildWorld(RiseGameController& game) {
 
     Node& player = Node::Create("Player", WithZ(kPlayerPlace));
     player.SetLayer(kPlayerLayer);
-    player.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(2.2f), kWhite.WithAlpha(0.35f), kPlayerOrder - 1);
+    player.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(2.4f), kit::kSun.WithAlpha(0.45f),
+                                                kPlayerOrder - 1);
     player.Add<SpriteRenderer>(Art("lantern"), Vec2{0.9f, 1.35f}, kWhite, kPlayerOrder).pivot = {0.5f, 0.667f};
     player.Add<CircleCollider2D>(kPlayerRadius);
     player.Add<PlayerController>().flash = flash;
@@ -79,7 +81,7 @@ Spawner& BuildWorld(RiseGameController& game) {
         const Vec2 at = Vec2{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))} * kShardRing;
         Node& shard = shards.AddChild(fmt::format("Shard{}", i), WithZ(at));
         shard.SetLocalEuler({0, 0, angle});
-        shard.Add<SpriteRenderer>(Art("shard"), Vec2{0.36f, 0.26f}, kWhite, kPlayerOrder);
+        shard.Add<SpriteRenderer>(Art("shard"), Vec2{0.36f, 0.26f}, i % 2 ? kit::kSun : kLanternPaper, kPlayerOrder);
         shard.Add<Body2D>().SetMass(0.1f).SetGravityScale(1).SetInterpolated();
     }
     shards.SetActive(false);

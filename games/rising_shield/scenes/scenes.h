@@ -10,7 +10,6 @@ namespace rising_shield {
 inline constexpr int kLevelCount = 26;
 inline constexpr float kSpawnHeight = 23.7f;
 inline constexpr Color kFirstLevelColor = Color::Hex(0x3FA9D8);
-inline constexpr Color kObstacleColor = Color::Hex(0x1F2544);  // navy reads on every colour of the palette
 
 // Physics layers of this game.
 inline constexpr int kShieldLayer = 20;

@@ -19,6 +19,8 @@ constexpr float kSquareSide = 2;  // scaled to 0.6 by the rain
 constexpr float kBoxBorder = 24;      // of the square's drawing, which is 100 wide
 constexpr float kBoxRounding = 0.4f;  // of a box's shorter side
 
+// The obstacles' drawings carry their own colours: a shaded navy body, which reads on every colour of the palette,
+// inside a pale rim, which reads on the darker ones.
 Sprite BoxArt() {
     return Art("square").Sliced(kBoxBorder);
 }
@@ -37,7 +39,7 @@ Node& AddPiece(Node& parent, const PieceSpec& spec, std::string name) {
     Node& piece = parent.AddChild(std::move(name), WithZ(spec.at));
     piece.SetLocalEuler({0, 0, spec.angle}).SetTag("Enemy");
     const bool ball = spec.shape == PieceSpec::Shape::Ball;
-    auto& sprite = piece.Add<SpriteRenderer>(ball ? Art("ball") : BoxArt(), spec.size, kObstacleColor, kObstacleOrder);
+    auto& sprite = piece.Add<SpriteRenderer>(ball ? Art("ball") : BoxArt(), spec.size, kWhite, kObstacleOrder);
     if (!ball) sprite.style.sliceScale = BoxSliceScale(spec.size);
     piece.Add<Body2D>()
         .SetMass(spec.mass)
@@ -107,7 +109,7 @@ void BuildLevel(Node& root, int index) {
 
 void BuildSquare(Node& root) {
     root.SetTag("Enemy");
-    root.Add<SpriteRenderer>(BoxArt(), Vec2(kSquareSide), kObstacleColor, kObstacleOrder).style.sliceScale =
+    root.Add<SpriteRenderer>(BoxArt(), Vec2(kSquareSide), kWhite, kObstacleOrder).style.sliceScale =
         BoxSliceScale(Vec2(kSquareSide));
     root.Add<Body2D>().SetMass(0.5f).SetGravityScale(0).SetDrag(0).SetAngularDrag(0).SetMaterial(kObstacleSurface);
     root.Add<BoxCollider2D>(Vec2(kSquareSide));
