@@ -31,8 +31,16 @@ constexpr int kShards = 10;
 constexpr float kShardRing = 0.25f;
 constexpr float kMusicVolume = 0.5f;
 constexpr Color kLanternPaper = Color::Hex(0xFF9A4D);
-constexpr Color kHillNear = Color::Hex(0x2F8FC0);
-constexpr Color kHillFar = Color::Hex(0x64BCE3);
+constexpr Color kHillNear = Color::Hex(0x3F3399);
+constexpr Color kHillFar = Color::Hex(0x7565D8);
+constexpr Vec2 kStartSize{12, 18.1f};
+constexpr float kHalfView = 6.667f;  // at 9:16; a taller frame shows up to 8.4
+constexpr float kTallestHalfView = 8.5f;
+constexpr float kBandWidth = 12;
+constexpr float kDuskTop = 6.5f;
+constexpr float kDuskFoot = 4.5f;
+constexpr float kDuskDepth = 10;  // in front of the camera
+constexpr int kDuskOrder = kLevelBackOrder + 8;
 // Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
 constexpr float kCaptionSize = 40;
 
@@ -46,18 +54,30 @@ Spawner& BuildWorld(RiseGameController& game) {
     Physics2D::SetLayersMeet(kShieldLayer, kPlayerLayer, false);
     Physics2D::SetGravity({0, -9.81f});
 
-    Camera& camera = Camera::Orthographic("Main Camera", 6.667f, kFirstLevelColor, {0, 0, -10});
+    Camera& camera = Camera::Orthographic("Main Camera", kHalfView, kFirstLevelColor, {0, 0, -10});
     camera.node().SetTag("MainCamera");
+    // The same soft dusk at the top and the foot of every level: depth on the flat bands, and calm behind the HUD.
+    camera.node()
+        .AddChild("DuskTop", {0, kTallestHalfView - kDuskTop / 2, kDuskDepth})
+        .Add<SpriteRenderer>(Art("shade"), Vec2{kBandWidth, kDuskTop}, kInk.WithAlpha(0.36f), kDuskOrder);
+    auto& foot = camera.node()
+                     .AddChild("DuskFoot", {0, -kTallestHalfView + kDuskFoot / 2, kDuskDepth})
+                     .Add<SpriteRenderer>(Art("shade"), Vec2{kBandWidth, kDuskFoot}, kInk.WithAlpha(0.22f), kDuskOrder);
+    foot.style.flipY = true;
 
     // The backdrop of a fresh run, in level 0's colour, with hills at the foot.
     Node& background = Node::Create("Background");
     background.Add<BackgroundController>().backgroundKastel = Templates::Original("rising_shield/backgroundKastel");
     Node& start = background.AddChild("StartBackground", {0, 0.05f, 0});
-    start.Add<SpriteRenderer>(Sprite(), Vec2{12, 18.1f}, kFirstLevelColor, kStartBackOrder);
+    start.Add<SpriteRenderer>(Sprite(), kStartSize, kFirstLevelColor, kStartBackOrder);
+    // A pale moon behind the title, and hills at the foot; the camera's dusk deepens the sky.
+    start.AddChild("Moon", {1.6f, 3.4f, 0})
+        .Add<SpriteRenderer>(Sprite::Glow(), Vec2(5.5f), kWhite.WithAlpha(0.12f), kStartBackOrder + 1);
+    AddBandDecor(start, kStartSize, kLevelCount, kStartBackOrder + 1);
     start.AddChild("HillsFar", {1.2f, -5.1f, 0})
-        .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 1);
+        .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 4);
     start.AddChild("HillsNear", {-0.8f, -6.1f, 0})
-        .Add<SpriteRenderer>(Art("hills"), Vec2{14, 3.4f}, kHillNear, kStartBackOrder + 2)
+        .Add<SpriteRenderer>(Art("hills"), Vec2{14, 3.4f}, kHillNear, kStartBackOrder + 5)
         .style.flipX = true;
     game.startBackground = start;
 

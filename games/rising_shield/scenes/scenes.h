@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/core/node.h"
 #include "engine/render/sprite.h"
 
 namespace rising_shield {
 
 inline constexpr int kLevelCount = 26;
 inline constexpr float kSpawnHeight = 23.7f;
-inline constexpr Color kFirstLevelColor = Color::Hex(0x3FA9D8);
+inline constexpr Color kFirstLevelColor = Color::Hex(0x5B4CC8);  // the night sky of the menu's card
+inline constexpr Color kInk = Color::Hex(0x1F2544);
 
 // Physics layers of this game.
 inline constexpr int kShieldLayer = 20;
@@ -27,6 +29,11 @@ inline constexpr int kFlashOrder = 100;
 std::string LevelPath(int index);
 /// A drawing of this game.
 Sprite Art(std::string_view name);
+
+/// Depth for a band of the backdrop: the soft shadow that the band above casts over its top edge.
+void AddBandShade(Node& back, Vec2 size, int order);
+/// Faint shapes and stars, laid out from the seed.
+void AddBandDecor(Node& back, Vec2 size, int seed, int order);
 
 void RegisterTemplates();
 void BuildRiseGame();

@@ -84,6 +84,8 @@ void BuildLevel(Node& root, int index) {
     Node& grad = back.AddChild("Grad", {0, kLevelBackSize.y / 2 - kGradHeight / 2, 0});
     grad.Add<SpriteRenderer>(Art("glow_band"), Vec2{kLevelBackSize.x, kGradHeight}, kFirstLevelColor,
                              kLevelBackOrder + 1);
+    AddBandShade(back, kLevelBackSize, kLevelBackOrder + 1);
+    AddBandDecor(back, kLevelBackSize, index, kLevelBackOrder + 1);
 
     int count = 0;
     for (const PieceSpec& piece : spec.pieces) AddPiece(root, piece, fmt::format("Piece{}", count++));

@@ -14,6 +14,7 @@
 #include "games/rising_shield/play/score_controller.h"
 #include "games/rising_shield/play/spawner.h"
 #include "games/rising_shield/play/touch_controller.h"
+#include "games/rising_shield/scenes/scenes.h"
 #include "games/rising_shield/ui/game_ui_controller.h"
 #include "games/rising_shield/ui/iphone_x_scaler.h"
 #include "tests/games/rising_shield/players.h"
@@ -215,7 +216,7 @@ TEST(RisingShieldRun, ThePaletteReachesTheLastLevelAndLevelZeroKeepsItsOwnGradie
     EXPECT_FALSE(last.Child("LevelBack/Grad").Active());
     const Node& first = *spawner.levels[0];
     EXPECT_TRUE(first.Child("LevelBack/Grad").Active());
-    EXPECT_EQ(first.Child("LevelBack/Grad").Need<SpriteRenderer>().Tint(), Color::Hex(0x3FA9D8));
+    EXPECT_EQ(first.Child("LevelBack/Grad").Need<SpriteRenderer>().Tint(), kFirstLevelColor);
 }
 
 TEST(RisingShieldRun, NamesThatAreNoLevelAreNotTakenForOne) {

@@ -1,0 +1,55 @@
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/rising_shield/scenes/scenes.h"
+
+namespace rising_shield {
+namespace {
+
+constexpr float kShadeHeight = 2.4f;
+constexpr float kShadeAlpha = 0.22f;
+constexpr float kShapeAlpha = 0.11f;
+constexpr float kStarAlpha = 0.35f;
+constexpr float kOverlap = 0.12f;  // of two bands in a row, which this shadow must not darken
+constexpr float kMargin = 0.6f;    // keeps whole shapes inside the band's sides
+
+struct Shape {
+    const char* art;
+    float smallest;
+    float largest;
+};
+
+// Soft shapes of the menu card's kind, drawn so faintly that no one takes them for obstacles.
+constexpr Shape kShapes[] = {{"dot", 0.5f, 1.1f}, {"tile", 0.6f, 1.3f}, {"wedge", 0.6f, 1.2f}, {"cloud", 1.6f, 2.6f}};
+
+}  // namespace
+
+void AddBandShade(Node& back, Vec2 size, int order) {
+    Node& shade = back.AddChild("Shade", {0, size.y / 2 - kOverlap - kShadeHeight / 2, 0});
+    shade.Add<SpriteRenderer>(Art("shade"), Vec2{size.x, kShadeHeight}, kInk.WithAlpha(kShadeAlpha), order + 2);
+}
+
+void AddBandDecor(Node& back, Vec2 size, int seed, int order) {
+    Random random(static_cast<uint64_t>(seed) * 7919 + 17);
+    Node& decor = back.AddChild("Decor");
+    const int count = std::max(3, static_cast<int>(size.y / 3.2f));
+    const float half = size.x / 2 - kMargin;
+    for (int i = 0; i < count; ++i) {
+        // One shape in each slice of the band, so that they spread evenly without meeting.
+        const float slice = size.y / static_cast<float>(count);
+        const float y = -size.y / 2 + slice * (static_cast<float>(i) + random.Range(0.2f, 0.8f));
+        const Shape& shape = kShapes[random.Range(0, static_cast<int>(std::size(kShapes)))];
+        const float side = random.Range(shape.smallest, shape.largest);
+        const Vec2 scale = shape.art == std::string_view("cloud") ? Vec2{side, side * 0.45f} : Vec2(side);
+        Node& piece = decor.AddChild(shape.art, {random.Range(-half, half), y, 0});
+        if (shape.art != std::string_view("cloud")) piece.SetLocalEuler({0, 0, random.Range(-40.0f, 40.0f)});
+        piece.Add<SpriteRenderer>(Art(shape.art), scale, kWhite.WithAlpha(kShapeAlpha), order + 1);
+        // A few small stars in between.
+        if (random.Range(0, 2) == 0) {
+            Node& star = decor.AddChild("star", {random.Range(-half, half), y + slice / 2, 0});
+            star.Add<SpriteRenderer>(Art("star"), Vec2(random.Range(0.16f, 0.3f)), kWhite.WithAlpha(kStarAlpha),
+                                     order + 1);
+        }
+    }
+}
+
+}  // namespace rising_shield
