@@ -43,6 +43,7 @@ constexpr float kDuskDepth = 10;  // in front of the camera
 constexpr int kDuskOrder = kLevelBackOrder + 8;
 // Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
 constexpr float kCaptionSize = 40;
+constexpr float kCounterSpacing = 0.1f;  // of the text's size
 
 /// Where a world point of the playfield lies on the canvas, from its centre.
 Vec2 OnCanvas(Vec2 world) {
@@ -124,12 +125,18 @@ Spawner& BuildWorld(RiseGameController& game) {
     return spawner;
 }
 
+/// The counter's slash and digits sit close in the font: with their outlines they would run together.
+ui::Text& SpacedOut(ui::Text& counter) {
+    counter.Style().letterSpacing = counter.Style().size * kCounterSpacing;
+    return counter;
+}
+
 void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     Node& top = ui::AddPanel(ui, "TopContainer", kit::At(540, 130), {1080, 200});
     kit::Pin(top, kit::Edge::Top);
 
     Node& level = ui::AddPanel(top, "Level", {-330, 30}, {260, 160});
-    ui::Text& lvl = kit::Outlined(level, "0 /25", {0, 0}, 60);
+    ui::Text& lvl = SpacedOut(kit::Outlined(level, "0 /25", {0, 0}, 60));
     lvl.node().SetName("LVL");
     ui::AddImage(level, "Line", Sprite::RoundedRect(4), {0, -44}, {130, 6}, kit::kPaper);
     kit::Outlined(level, "LEVEL", {0, -82}, kCaptionSize).node().SetName("Level");
@@ -158,7 +165,7 @@ void BuildRestartPanel(Node& ui, GameUIController& menu) {
     const auto column = [&panel](std::string name, float x, std::string_view value, std::string_view caption,
                                  std::string valueName, std::string captionName) {
         Node& group = ui::AddPanel(panel, std::move(name), {x, 190}, {300, 170});
-        kit::Outlined(group, value, {0, 10}, 64).node().SetName(std::move(valueName));
+        SpacedOut(kit::Outlined(group, value, {0, 10}, 64)).node().SetName(std::move(valueName));
         ui::AddImage(group, "Line", Sprite::RoundedRect(4), {0, -38}, {130, 6}, kit::kPaper);
         kit::Outlined(group, caption, {0, -78}, kCaptionSize).node().SetName(std::move(captionName));
     };
