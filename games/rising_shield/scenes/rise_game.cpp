@@ -1,3 +1,4 @@
+#include "engine/animation/particles.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
@@ -6,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/input_field.h"
 #include "games/rising_shield/play/background_controller.h"
+#include "games/rising_shield/play/hit_sparks.h"
 #include "games/rising_shield/play/movements.h"
 #include "games/rising_shield/play/player_controller.h"
 #include "games/rising_shield/play/rise_game_controller.h"
@@ -121,6 +123,23 @@ Spawner& BuildWorld(RiseGameController& game) {
         .SetInterpolated();
     shield.Add<CircleCollider2D>(kShieldRadius);
     shield.Add<TouchController>();
+    auto& hits = shield.Add<HitSparks>();
+    ParticleEffect sparks{.autoPlay = false,
+                          .emitter = Emitter::Circle(0.05f),
+                          .life = {0.25f, 0.4f},
+                          .speed = {2, 4.5f},
+                          .size = {0.22f, 0.38f},
+                          .spin = {-240, 240},
+                          .palette = {kit::kSun, kit::kPaper, kit::kSky},
+                          .drag = 4,
+                          .sizeOverLife = Curve::Smooth({{0, 1}, {1, 0.2f}}),
+                          .sprite = Art("star")};
+    auto& system = Node::Create("HitSparks").Add<ParticleSystem>(std::move(sparks));
+    system.sortingOrder = kShieldOrder + 1;
+    hits.sparks = system;
+    Node& ring = Node::Create("HitRing");
+    hits.ring = ring.Add<SpriteRenderer>(Sprite::Ring(0.22f), Vec2(1), kit::kPaper, kShieldOrder - 1);
+    ring.SetActive(false);
     game.touch = shield;
     return spawner;
 }
