@@ -34,4 +34,15 @@ private:
     void LateUpdate() override;
 };
 
+/// A child of the camera that draws a repeating pattern, which slides by as the camera climbs, slower than the field:
+/// depth behind the blocks.
+class Parallax : public Component {
+public:
+    float tile = 4;       // the pattern's height, in world units
+    float share = 0.45f;  // of the camera's climb
+
+private:
+    void LateUpdate() override;
+};
+
 }  // namespace Coilrun

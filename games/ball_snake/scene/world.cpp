@@ -27,14 +27,16 @@ namespace {
 using namespace VornButton;
 using Controller = TouchButtonController;
 
-// The playfield's own colours.
-constexpr Color kField = Color::Hex(0x141A33);
-constexpr Color kFieldBottom = Color::Hex(0x1F2544);
-constexpr Color kRail = Color::Hex(0x2C3560);
+// The playfield's own colours: deep indigo above, sea green below, as on the menu's card.
+constexpr Color kField = Color::Hex(0x17204A);
+constexpr Color kFieldBottom = Color::Hex(0x0F4A5E);
+constexpr Color kRail = Color::Hex(0x3A6E8C);
 constexpr Color kBallColor = kit::kSun;
+constexpr Color kMotes = kWhite.WithAlpha(0.09f);
 constexpr Color kWallColor = Color::Hex(0xDCE3FF);
 
 // Draw order in the world: walls, blocks, pick-ups, balls, effects, the ball count.
+constexpr int kBackOrder = -5;
 constexpr int kWallOrder = 10;
 constexpr int kBlockOrder = 20;
 constexpr int kItemOrder = 30;
@@ -47,6 +49,13 @@ constexpr float kBallRadius = 0.3f;
 constexpr float kBlockSize = 2;
 constexpr float kBlockFace = 1.9f;
 constexpr float kItemRadius = 0.35f;
+constexpr Vec2 kBackSize{12, 30};  // past the field's width, and past the height of a 9:20 frame
+constexpr float kMoteTile = 4;
+
+/// A drawing of this game.
+Sprite Art(std::string_view name) {
+    return Sprite::Load(fmt::format("ball_snake/art/{}", name));
+}
 
 TouchButtonController& AddStickController(Node& parent, const std::string& name, int order) {
     Node& node = parent.AddChild(name);
@@ -84,9 +93,8 @@ void BuildBallModel(BallFactory& pool) {
     auto& movement = model.Add<Ball_MovementController>();
     movement.ball = ball;
     ball.movementController = movement;
-    model.Add<SpriteRenderer>(Sprite::Circle(), Vec2(kBallRadius * 2), kBallColor, kBallOrder);
-    model.AddChild("Shine", {-0.08f, 0.08f, 0})
-        .Add<SpriteRenderer>(Sprite::Circle(), Vec2(0.2f), kWhite.WithAlpha(0.45f), kBallOrder + 1);
+    // The drawing holds its own shading and shine.
+    model.Add<SpriteRenderer>(Art("ball"), Vec2(kBallRadius * 2), kWhite, kBallOrder);
     pool.model = ball;
 }
 
@@ -97,14 +105,22 @@ void BuildBlockModel(BlockFactory& pool) {
     model.Add<Block_Collider>().block = block;
 
     Node& visual = model.AddChild("Visual");
-    block.colorImage = visual.Add<SpriteRenderer>(Sprite::RoundedRect(24), Vec2(kBlockFace), kit::kCoral, kBlockOrder);
-    auto& number = visual.AddChild("Value").Add<WorldText>("0", 0.8f, kit::kInk, kBlockOrder + 1);
+    // The block's colour tints a face with a darker lip below; a gloss lights its top.
+    block.colorImage = visual.Add<SpriteRenderer>(Art("block"), Vec2(kBlockFace), kit::kCoral, kBlockOrder);
+    visual.AddChild("Gloss").Add<SpriteRenderer>(Art("gloss"), Vec2(kBlockFace), kWhite.WithAlpha(0.3f),
+                                                 kBlockOrder + 1);
+    // Each hit lights the block up for a moment.
+    visual.AddChild("Flash").Add<SpriteRenderer>(Art("block"), Vec2(kBlockFace), kWhite.WithAlpha(0), kBlockOrder + 1);
+    auto& number = visual.AddChild("Value").Add<WorldText>("0", 0.8f, kit::kInk, kBlockOrder + 2);
     number.Style().outlineWidth = 0;
     block.valueTextComponent = number;
 
     auto& animator = model.Add<Animator>();
     animator.AddState("Idle");
-    animator.AddState("Hit", AnimationClip().Scale("Visual", {{0, 1}, {0.08f, 0.88f}, {0.16f, 1}}))
+    animator
+        .AddState("Hit", AnimationClip()
+                             .Scale("Visual", {{0, 1}, {0.08f, 0.88f}, {0.16f, 1}})
+                             .Alpha("Visual/Flash", {{0, 0.55f}, {0.16f, 0}}))
         .SpeedFrom("speed")
         .Then("Idle");
     block.animator = animator;
@@ -116,8 +132,10 @@ void BuildItemModel(BallItemFactory& pool) {
     auto& item = model.Add<BallItem>();
     model.Add<CircleCollider2D>(kItemRadius).SetTrigger();
     model.Add<BallItem_Collider>().ballItem = item;
-    model.Add<SpriteRenderer>(Sprite::Circle(), Vec2(kItemRadius * 2), kBallColor, kItemOrder);
+    model.Add<SpriteRenderer>(Art("ball"), Vec2(kItemRadius * 2), kWhite, kItemOrder);
     model.Add<SpriteRenderer>(Sprite::Ring(0.25f), Vec2(kItemRadius * 3), kBallColor.WithAlpha(0.5f), kItemOrder);
+    model.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(kItemRadius * 5), kBallColor.WithAlpha(0.22f),
+                                               kItemOrder - 1);
     item.valueTextComponent = model.AddChild("Value", {0, 0.7f, 0}).Add<WorldText>("0", 0.5f, kit::kPaper, kItemOrder);
     item.top = model.AddChild("Top", {0, 1, 0});
     pool.model = item;
@@ -255,6 +273,9 @@ void BuildScene() {
     auto& spawner = camera.node().AddChild("Spawner", {0, 0, 10}).Add<Spawner>();
     spawner.windowTopOffset = 13;
     spawner.windowBottomOffset = -13;
+    Node& motes = camera.node().AddChild("Motes", {0, 0, 10});
+    motes.Add<SpriteRenderer>(Art("motes"), kBackSize, kMotes, kBackOrder).style.tileSize = Vec2(kMoteTile);
+    motes.Add<Parallax>().tile = kMoteTile;
     for (const float x : {-5.0f, 5.0f}) {
         camera.node().AddChild("Rail", {x, 0, 10}).Add<SpriteRenderer>(Sprite(), Vec2{0.05f, 40}, kRail, 0);
     }
@@ -275,6 +296,14 @@ void BuildScene() {
 
     BuildScreens();
     Root("FirstLoad").Add<GameFramework::CallFirstLoadGame_OnStart>();
+}
+
+void Parallax::LateUpdate() {
+    const Node* camera = node().Parent();
+    if (!camera || tile <= 0) return;
+    const float climbed = camera->Position().y * share;
+    const Vec3 at = node().LocalPosition();
+    node().SetLocalPosition({at.x, -std::fmod(climbed, tile), at.z});
 }
 
 }  // namespace Coilrun
