@@ -60,6 +60,9 @@ Activator& AddActivator(Node& node, std::vector<ActivationGroup> groups) {
 }
 
 void BuildCover(Node& cover, Node& canvas, Node& menus) {
+    // A row of little numbered blocks over the title, like those on the field.
+    kit::Pin(
+        ui::AddImage(cover, "Emblem", Sprite::Load("ball_snake/art/emblem"), FromBottom(540, 1610), {520, 144}).node());
     kit::Pin(kit::Title(cover, "BALL SNAKE", FromBottom(540, 1450), kit::kPaper).node());
     Node& best = ui::AddPanel(cover, "Best", FromBottom(540, 1280), {600, 100});
     Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
