@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
 #include "engine/services/device.h"
 #include "games/number_merge/Kvesta/skill_controller.h"
 #include "games/number_merge/Root/services_manager.h"
@@ -23,7 +24,8 @@ void Read(const Json& json, const char* key, T& field) {
     if constexpr (std::is_same_v<T, bool>) {
         if (found->is_boolean()) field = found->get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (found->is_number_integer()) field = found->get<int>();
+        // A whole number beyond an integer is held at the nearest one rather than wrapped round.
+        if (found->is_number_integer()) field = TruncateToInt(static_cast<double>(found->get<int64_t>()));
     }
 }
 
@@ -74,7 +76,9 @@ void DataController::OnNewGame() {
 }
 
 void DataController::AddMoreStar() {
-    Components::GameData.star += Components::Temp.starAdd;
+    // Held at the largest integer instead of overflowing past it.
+    Components::GameData.star =
+        TruncateToInt(static_cast<double>(Components::GameData.star) + Components::Temp.starAdd);
 }
 
 void DataController::SaveGame() {

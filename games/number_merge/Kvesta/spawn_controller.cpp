@@ -1,5 +1,6 @@
 #include "games/number_merge/Kvesta/spawn_controller.h"
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -324,7 +325,9 @@ void SpawnController::GameOver() {
     Rules().RemoveAllTileFill();
     Components::GameData.state = MergerGameState::NONE;
     Components::Temp.starAdd = Rules().GetStarGameOver();
-    Components::GameData.star += Components::Temp.starAdd;
+    // Held at the largest integer instead of overflowing past it.
+    Components::GameData.star =
+        TruncateToInt(static_cast<double>(Components::GameData.star) + Components::Temp.starAdd);
     ShowTweenGameOver();
     Raise(Controllers::Get<EventsList>()->GAME_OVER);
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/ui/graphic.h"
+#include "games/number_merge/Kvesta/data_controller.h"
 #include "games/number_merge/Kvesta/play_controller.h"
 #include "games/number_merge/Kvesta/skill_controller.h"
 #include "games/number_merge/Kvesta/ui_controller.h"
@@ -256,6 +259,18 @@ TEST(NumberMergePlay, ADamagedStoredValueGivesTheDefaultAndKeepsTheRest) {
         EXPECT_EQ(Components::GameData.bestNumber, 8);
         EXPECT_TRUE(Components::GameData.isSound);
         EXPECT_THAT(Errors::All(), testing::IsEmpty());
+    }
+    {
+        // A whole number beyond an integer is held at the largest one, and the game's stars then stay there.
+        Components::ResetForTests();
+        TestApp app;
+        StoreRecord(app, R"({"star":4294967396})");
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        EXPECT_EQ(Components::GameData.star, INT_MAX);
+        Components::Temp.starAdd = 5;
+        Kvesta::Controllers::Get<Kvesta::DataController>()->AddMoreStar();
+        EXPECT_EQ(Components::GameData.star, INT_MAX);
     }
     // A value changed by one character fails its check and reads as absent.
     Components::ResetForTests();
