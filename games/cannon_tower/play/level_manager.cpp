@@ -185,7 +185,7 @@ bool LevelManager::LoadPresets(Node& holder, LevelManager& manager, std::string_
                     for (size_t k = 0; k < parts.partArray.size() && k < marks.size(); ++k) {
                         parts.partArray[k] = marks[k] == '1' ? 1 : 0;
                     }
-                    parts.rotationDuration = file.Number(ring, "duration", 500, 1, 60000);  // milliseconds
+                    parts.rotationDuration = file.Number(ring, "duration", 500, 1, 60000);  // hundredths of a second
                     preset.RingList.push_back(parts);
                 }
                 list->push_back(preset);
