@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 
@@ -40,6 +41,15 @@ class Parallax : public Component {
 public:
     float tile = 4;       // the pattern's height, in world units
     float share = 0.45f;  // of the camera's climb
+
+private:
+    void LateUpdate() override;
+};
+
+/// Eyes on the head of the snake, on the node that follows it; gone with the last ball.
+class HeadFace : public Component {
+public:
+    Ref<SpriteRenderer> face;
 
 private:
     void LateUpdate() override;

@@ -26,7 +26,7 @@ constexpr Vec2 FromBottom(float x, float y) {
     return kit::At(x, kit::kCanvasSize.y - y);
 }
 
-constexpr Color kVeil = Color(0, 0, 0, 0.6f);
+constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
 // Behind the texts that lie over the field, so that no block or wall shows through them.
 constexpr Color kBacking = kit::kInk.WithAlpha(0.9f);
 

@@ -287,6 +287,8 @@ void BuildScene() {
     countText.Style().outlineWidth = 0.06f;
     countText.Style().outlineColor = kField;
     count.valueTextComponent = countText;
+    counter.Add<HeadFace>().face =
+        counter.AddChild("Face").Add<SpriteRenderer>(Art("face"), Vec2(kBallRadius * 2), kWhite, kBallOrder + 2);
 
     Node& sounds = Root("SoundSnake");
     auto& bank = sounds.Add<SoundSnake>();
@@ -304,6 +306,11 @@ void Parallax::LateUpdate() {
     const float climbed = camera->Position().y * share;
     const Vec3 at = node().LocalPosition();
     node().SetLocalPosition({at.x, -std::fmod(climbed, tile), at.z});
+}
+
+void HeadFace::LateUpdate() {
+    const BallSnake* snake = BallSnake::Instance();
+    if (face) face->SetEnabled(snake && snake->BallCount() > 0);
 }
 
 }  // namespace Coilrun
