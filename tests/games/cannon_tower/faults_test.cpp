@@ -1,8 +1,10 @@
 #include <functional>
 
 #include "engine/core/resources.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/cannon_tower.h"
+#include "games/cannon_tower/look/effects.h"
 #include "games/cannon_tower/play/ball_element.h"
 #include "games/cannon_tower/play/balls_manager.h"
 #include "games/cannon_tower/play/base_manager.h"
@@ -11,6 +13,7 @@
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/hud.h"
 #include "games/cannon_tower/ui/map_screen.h"
+#include "games/cannon_tower/ui/menu.h"
 #include "games/cannon_tower/ui/selection.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
@@ -100,9 +103,12 @@ TEST_F(InGame, AContinueFiresTheFirstOfTheNewBallsAndTheRewardTakesNoExtraHits) 
     Gem& gem = FirstReward();
     gem.hitCount = 1;
     const int gems = Saved().GetInt("Gem");
+    Node& diamonds = *Particles_Manager::instance->DiamondCollectParticle;
+    diamonds.SetActive(false);
     gem.Hit();
     gem.Hit();
     EXPECT_EQ(Saved().GetInt("Gem"), gems + 1);
+    EXPECT_FALSE(diamonds.Active()) << "the diamond shower is the chest's";
 }
 
 TEST_F(InGame, SelectionControlsStartHiddenNoTouchIsALiftAndOnlyShownBasesGetRewards) {
@@ -171,12 +177,144 @@ TEST_F(InGame, TheMapKeepsToItsWorldsAndStartsAfreshEachTime) {
     camera.ApplyBounds();
     EXPECT_LT(camera.node().Position().z, 210);
 
+    // A bound whose world is not in the ring is skipped, and the camera stays where it was.
+    struct Bound {
+        const char* what;
+        int touched, showing;
+        float z;
+    };
+    const Bound skipped[] = {
+        {"no world shows world 0 for the lower bound", 2, -1, -500},
+        {"no world shows the next one for the upper bound", 3, 0, 5000},
+    };
+    for (const Bound& c : skipped) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> kept;
+        for (auto& world : map.RepositionedWorldsArray) {
+            kept.push_back(world->LevelThemeNumber);
+            world->LevelThemeNumber += 100;
+        }
+        map.currentMap = map.RepositionedWorldsArray[c.touched];
+        map.currentMap->LevelThemeNumber = c.showing;
+        camera.node().SetPosition({499, 21, c.z});
+        camera.ApplyBounds();
+        EXPECT_EQ(camera.node().Position().z, c.z);
+        for (size_t i = 0; i < kept.size(); ++i) map.RepositionedWorldsArray[i]->LevelThemeNumber = kept[i];
+    }
+    map.currentMap = nullptr;
+
     app.Tap("MapHome");
     app.Wait(1);
     app.Tap("MapScreenBtn");
     app.Wait(1);
     EXPECT_FALSE(map.currentMap);
     EXPECT_FALSE(map.prevTouchBG);
+}
+
+TEST_F(InGame, MapDragsScrollOnlyOverTheWorldsAndStayCalmWhenFramesAreSlow) {
+    app.Tap("MapScreenBtn");
+    app.Wait(1);
+    MapScreen& map = *MapScreen::instance;
+    MapCamera& camera = *MapCamera::instance;
+    const auto z = [&] { return camera.node().Position().z; };
+    const auto backgrounds = [&](bool on) {
+        for (auto& world : map.AllWorldsArray) world->Background->Need<Collider3D>().SetEnabled(on);
+    };
+    // A finger that moves up the screen by a few pixels a frame, from a third of the way up.
+    const auto drag = [&](int frames, float pixels, const std::function<void(int)>& each = {}) {
+        Vec2 at{270, 320};
+        app.Press(at);
+        for (int i = 0; i < frames; ++i) {
+            at.y += pixels;
+            app.Move(at);
+            if (each) each(i);
+        }
+        app.Release();
+        app.RunFrames(2);
+    };
+
+    // Over nothing the map neither scrolls nor recycles.
+    backgrounds(false);
+    const float start = z();
+    drag(10, 8);
+    EXPECT_EQ(z(), start);
+    EXPECT_FALSE(map.currentMap);
+    EXPECT_FALSE(map.prevTouchBG);
+
+    // Begun on nothing, a drag that reaches the worlds takes no step from the no-hit mark.
+    drag(6, 4, [&](int i) {
+        if (i == 2) backgrounds(true);
+    });
+    EXPECT_TRUE(map.currentMap);
+    EXPECT_LT(std::abs(z() - start), 3);
+
+    // At 20 frames a second the feedback through the camera stays damped: the camera eases one way and stops.
+    app.SetFrameLength(1.0f / 20);
+    const float slowStart = z();
+    std::vector<float> path{slowStart};
+    drag(12, 6, [&](int) { path.push_back(z()); });
+    app.SetFrameLength(1.0f / 60);
+    for (size_t i = 1; i < path.size(); ++i) {
+        EXPECT_LE(path[i], path[i - 1] + 0.001f) << "frame " << i;
+        EXPECT_LT(path[i - 1] - path[i], 3) << "frame " << i;
+    }
+    EXPECT_LT(z(), slowStart - 1) << "the drag did not scroll";
+}
+
+TEST_F(InGame, AnAutomaticFeverThatFillsWithOnlyTheRewardsBallLeftStillFiresThatFrame) {
+    Play();
+    BallsManager& balls = *BallsManager::instance;
+    FireBallGameManager::instance->flags.isV17_FeverMode_Auto = true;
+    balls.counter = balls.BallCount() - 1;
+    balls.barCounter = 0.995f;
+    balls.timer = 0;
+    app.Press({270, 500});
+    EXPECT_EQ(balls.counter, balls.BallCount()) << "the gem's ball was held back a frame";
+    app.Release();
+    FireBallGameManager::instance->flags.isV17_FeverMode_Auto = false;
+}
+
+TEST_F(InGame, VariantsThatAreOffStillBehave) {
+    struct Case {
+        const char* what;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"removing more balls than are left stops at the end of the list",
+         [] {
+             BallsManager& balls = *BallsManager::instance;
+             const int count = balls.BallCount();
+             ASSERT_GT(count, 3);
+             struct Removal {
+                 int left, removed, leftAfter;
+             };
+             for (const Removal r : {Removal{3, 1, 2}, {3, 3, 0}, {2, 9, 0}, {0, 4, 0}, {3, -2, 3}}) {
+                 balls.counter = count - r.left;
+                 balls.RemoveBalls(r.removed);
+                 EXPECT_EQ(balls.BallCount() - balls.counter, r.leftAfter) << r.left << " left, " << r.removed;
+             }
+             balls.counter = 0;
+         }},
+        {"with the new skins, the next level still opens on the menu, and level 2 on the characters over it",
+         [] {
+             FireBallGameManager& manager = *FireBallGameManager::instance;
+             manager.flags.isV112_NewSkins = true;
+             for (int level : {3, 2}) {
+                 Saved().SetInt("CurrentLevel", level);
+                 Menu::instance->EnableObj(false);
+                 LevelClearScreen::instance->NextLevelBtn();
+                 EXPECT_TRUE(Menu::instance->node().Active()) << "level " << level;
+                 EXPECT_EQ(Menu::instance->CanvasObj->Active(), level != 2) << "level " << level;
+                 EXPECT_EQ(CannonSelectionScreen::instance->UiRootObj->ActiveInTree(), level == 2) << "level " << level;
+             }
+             CannonSelectionScreen::instance->BackBtn();
+             manager.flags.isV112_NewSkins = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check();
+    }
 }
 
 }  // namespace
