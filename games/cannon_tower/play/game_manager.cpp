@@ -183,6 +183,9 @@ void FireBallGameManager::AddScore(int64_t amount) {
 }
 
 void FireBallGameManager::InitiateGame() {
+    // A level step tapped in the first moments builds the level before start-up does; start-up's own call would then
+    // rebuild it under a player who has already tapped to play, putting the camera back and leaving play waiting.
+    CancelCall("InitiateGame");
     const int level = prefs::CurrentLevel();
     currentTheme = MapScreen::GetThemeNumber(level);
     if (flags.isV112_MapScreen_CompleteFirstWorld) {

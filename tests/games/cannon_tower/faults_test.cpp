@@ -321,6 +321,17 @@ TEST_F(InGame, VariantsThatAreOffStillBehave) {
 
 namespace {
 
+TEST(CannonTower, AStepTappedBeforeTheFirstLevelIsBuiltStillLetsPlayStart) {
+    TestApp app;
+    app.Enter("PlayFireBall");
+    // Within the first frames: the start-up's own build of the level is still to come.
+    app.Tap("RightBtnClick");
+    app.Tap("PlayBtn");
+    app.WaitUntil(
+        "input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; }, 10);
+    EXPECT_EQ(Saved().GetInt("CurrentLevel", 1), 2);
+}
+
 TEST(DamagedData, ABrokenPatternFileStillGivesAPlayableLevel) {
     TestApp app;
     app.GoToMenu();
