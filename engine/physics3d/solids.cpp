@@ -33,6 +33,13 @@ SolidWorld::SolidWorld(const LayerMatrix& layers, PairTable& pairs) : layers(lay
     info.m_splitImpulsePenetrationThreshold = -0.01f;
 }
 
+btDefaultCollisionConstructionInfo SolidWorld::PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 void SolidWorld::Step(float step) {
     dynamics.stepSimulation(step, 0);
     TouchPairs();

@@ -40,6 +40,8 @@ private:
         SolidWorld& owner;
     };
 
+    /// Bullet's pools are made for thousands of contacts; beyond these it allocates one at a time.
+    static btDefaultCollisionConstructionInfo PoolSizes();
     void PrepareContacts();
     void TouchPairs();
 
@@ -47,7 +49,7 @@ private:
     PairTable& pairs;
     btGjkEpaPenetrationDepthSolver depthSolver;
     btConvexConvexAlgorithm::CreateFunc severalPoints{&depthSolver};
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
