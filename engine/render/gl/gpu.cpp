@@ -119,6 +119,13 @@ Bitmap Gpu::ReadFrame() {
     return bitmap;
 }
 
+void Gpu::ForgetScene() {
+    atlas.Clear();
+    programs.Clear();
+    shadowMap.Reset();
+    shadowFrame.Reset();
+}
+
 Vec2i Gpu::PixelsOf(const Texture* target) const {
     return target ? glm::max(Vec2i(Vec2(framePixels) * target->targetResolution), 1) : framePixels;
 }

@@ -21,6 +21,9 @@ public:
     void Clear(Texture* target, Color top, Color bottom);
     void Draw(Pass& pass, Texture* target);
     unsigned Upload(Texture& texture);
+    /// Between scenes: lets go of the rasters, programs and shadow map that the last one made. The next scene makes
+    /// what it draws, in a few milliseconds, so that memory holds one scene's worth rather than every game's.
+    void ForgetScene();
 
     Atlas atlas;
 

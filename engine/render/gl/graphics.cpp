@@ -36,7 +36,7 @@ private:
     };
 
     void OnSceneUnloaded() override {
-        gpu.atlas.Clear();
+        gpu.ForgetScene();
         samples = kDefaultSamples;
     }
 

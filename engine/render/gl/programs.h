@@ -11,6 +11,8 @@ public:
 
     /// Binds the program and returns it. A game's shader that does not compile is reported and drawn as the default.
     unsigned Use(unsigned features, const Shader* shader);
+    /// Deletes them all; each is compiled again when it is next drawn.
+    void Clear() { programs.clear(); }
 
 private:
     std::map<std::pair<unsigned, const Shader*>, GpuName> programs;
