@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <malloc.h>
+
 #include "engine/core/input.h"
 #include "engine/core/scheduler.h"
 
@@ -251,6 +253,8 @@ void World::LoadRequestedScene() {
     const int next = *std::exchange(requestedScene, std::nullopt);
     DestroyRoots(false);
     Tell(&System::OnSceneUnloaded);
+    // What the old scene freed goes back to the system, rather than waiting in holes that the next may not fit.
+    malloc_trim(0);
     currentScene = next;
     sceneIsFresh = true;
     Time::state.sceneLoadedAt = Time::state.now;
