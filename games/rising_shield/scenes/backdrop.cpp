@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/rising_shield/scenes/scenes.h"
@@ -7,7 +9,10 @@ namespace {
 
 constexpr float kShadeHeight = 2.4f;
 constexpr float kShadeAlpha = 0.22f;
-constexpr float kShapeAlpha = 0.11f;
+constexpr float kShapeAlpha = 0.16f;
+// The menu card's colours, lightened so that they still show on a band of their own hue.
+constexpr std::array<Color, 5> kShapeColors = {kWhite, Color::Hex(0xFFB0B0), Color::Hex(0xFFE49A), Color::Hex(0x9EEBD9),
+                                               Color::Hex(0xB5DAFF)};
 constexpr float kStarAlpha = 0.35f;
 constexpr float kOverlap = 0.12f;  // of two bands in a row, which this shadow must not darken
 constexpr float kMargin = 0.6f;    // keeps whole shapes inside the band's sides
@@ -42,13 +47,26 @@ void AddBandDecor(Node& back, Vec2 size, int seed, int order) {
         const Vec2 scale = shape.art == std::string_view("cloud") ? Vec2{side, side * 0.45f} : Vec2(side);
         Node& piece = decor.AddChild(shape.art, {random.Range(-half, half), y, 0});
         if (shape.art != std::string_view("cloud")) piece.SetLocalEuler({0, 0, random.Range(-40.0f, 40.0f)});
-        piece.Add<SpriteRenderer>(Art(shape.art), scale, kWhite.WithAlpha(kShapeAlpha), order + 1);
+        piece.Add<SpriteRenderer>(
+            Art(shape.art), scale,
+            kShapeColors[random.Range(0, static_cast<int>(kShapeColors.size()))].WithAlpha(kShapeAlpha), order + 1);
         // A few small stars in between.
         if (random.Range(0, 2) == 0) {
             Node& star = decor.AddChild("star", {random.Range(-half, half), y + slice / 2, 0});
             star.Add<SpriteRenderer>(Art("star"), Vec2(random.Range(0.16f, 0.3f)), kWhite.WithAlpha(kStarAlpha),
                                      order + 1);
         }
+    }
+}
+
+void AddStars(Node& back, Vec2 area, Vec2 centre, int count, int seed, int order) {
+    Random random(static_cast<uint64_t>(seed) * 104729 + 3);
+    Node& stars = back.AddChild("Stars", WithZ(centre));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at{random.Range(-area.x / 2, area.x / 2), random.Range(-area.y / 2, area.y / 2)};
+        stars.AddChild("star", WithZ(at))
+            .Add<SpriteRenderer>(Art("star"), Vec2(random.Range(0.12f, 0.3f)),
+                                 kWhite.WithAlpha(random.Range(0.3f, 0.7f)), order);
     }
 }
 

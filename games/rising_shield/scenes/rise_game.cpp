@@ -36,6 +36,7 @@ constexpr Color kLanternPaper = Color::Hex(0xFF9A4D);
 constexpr Color kHillNear = Color::Hex(0x3F3399);
 constexpr Color kHillFar = Color::Hex(0x7565D8);
 constexpr Vec2 kStartSize{12, 18.1f};
+constexpr int kTitleStars = 16;
 constexpr float kHalfView = 6.667f;  // at 9:16; a taller frame shows up to 8.4
 constexpr float kTallestHalfView = 8.5f;
 constexpr float kBandWidth = 12;
@@ -77,6 +78,7 @@ Spawner& BuildWorld(RiseGameController& game) {
     start.AddChild("Moon", {1.6f, 3.4f, 0})
         .Add<SpriteRenderer>(Sprite::Glow(), Vec2(5.5f), kWhite.WithAlpha(0.12f), kStartBackOrder + 1);
     AddBandDecor(start, kStartSize, kLevelCount, kStartBackOrder + 1);
+    AddStars(start, {7, 9}, {0, 2.5f}, kTitleStars, kLevelCount, kStartBackOrder + 1);
     start.AddChild("HillsFar", {1.2f, -5.1f, 0})
         .Add<SpriteRenderer>(Art("hills"), Vec2{13, 3.6f}, kHillFar, kStartBackOrder + 4);
     start.AddChild("HillsNear", {-0.8f, -6.1f, 0})

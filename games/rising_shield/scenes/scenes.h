@@ -34,6 +34,8 @@ Sprite Art(std::string_view name);
 void AddBandShade(Node& back, Vec2 size, int order);
 /// Faint shapes and stars, laid out from the seed.
 void AddBandDecor(Node& back, Vec2 size, int seed, int order);
+/// Small stars strewn over an area about a centre.
+void AddStars(Node& back, Vec2 area, Vec2 centre, int count, int seed, int order);
 
 void RegisterTemplates();
 void BuildRiseGame();
