@@ -53,6 +53,11 @@ bool IsInt(const Json& value) {
     return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
 }
 
+/// A number that a float holds.
+bool IsFloat(const Json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool IsTextList(const Json& value) {
     return value.is_array() &&
            std::all_of(value.begin(), value.end(), [](const Json& item) { return item.is_string(); });
@@ -63,7 +68,7 @@ const char* Mismatch(const Json& standard, const Json& value) {
     if (standard.is_null()) return value.is_null() || value.is_boolean() ? nullptr : "true, false or null";
     if (standard.is_boolean()) return value.is_boolean() ? nullptr : "true or false";
     if (standard.is_number_integer()) return IsInt(value) ? nullptr : "a whole number";
-    if (standard.is_number()) return value.is_number() ? nullptr : "a number";
+    if (standard.is_number()) return IsFloat(value) ? nullptr : "a number within 3.4e38 of 0";
     if (standard.is_string()) return value.is_string() ? nullptr : "a text";
     if (standard.is_array()) return IsTextList(value) ? nullptr : "a list of texts";
     return value.is_object() ? nullptr : "an object";
@@ -163,7 +168,7 @@ int Settings::GetInt(std::string_view key) {
 }
 
 float Settings::GetFloat(std::string_view key) {
-    return Current().At(key, &Json::is_number).get<float>();
+    return Current().At(key, IsFloat).get<float>();
 }
 
 std::string Settings::GetString(std::string_view key) {

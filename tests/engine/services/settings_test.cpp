@@ -57,6 +57,7 @@ TEST_F(SettingsFile, AFaultyUsersFileIsLeftAsItIsAndTheDefaultsHoldWithOneLineNa
         {R"({"game": {"lives": 1.5}})", "\"game.lives\" must be a whole number"},
         {R"({"game": {"lives": 4000000000}})", "\"game.lives\" must be a whole number"},
         {R"({"game": {"speed": 1e999}})", "too large"},
+        {R"({"game": {"speed": -1e39}})", "\"game.speed\" must be a number within 3.4e38 of 0"},
         {R"({"online": "SECRET"})", "\"online\" must be true, false or null"},
         {R"({"list": ["SECRET", 1]})", "\"list\" must be a list of texts"},
     };
