@@ -332,6 +332,19 @@ TEST(CannonTower, AStepTappedBeforeTheFirstLevelIsBuiltStillLetsPlayStart) {
     EXPECT_EQ(Saved().GetInt("CurrentLevel", 1), 2);
 }
 
+TEST(CannonTower, APlayTapBeforeTheFirstLevelIsBuiltLeavesTheMenuUpAndTheNextOneStartsPlay) {
+    TestApp app;
+    app.Enter("PlayFireBall");
+    ASSERT_EQ(LevelManager::instance->subLevelCount, 0) << "the level was built before the first tap";
+    app.Tap("PlayBtn");
+    app.Wait(3);
+    EXPECT_TRUE(Menu::instance->node().Active());
+    EXPECT_NE(BallsManager::instance->thisUpdate, &BallsManager::GetInput);
+    app.Tap("PlayBtn");
+    app.WaitUntil(
+        "input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; }, 5);
+}
+
 TEST(DamagedData, ABrokenPatternFileStillGivesAPlayableLevel) {
     TestApp app;
     app.GoToMenu();
