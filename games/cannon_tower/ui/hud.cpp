@@ -153,7 +153,7 @@ void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
     effect.scoreText->SetOutline(6, kBlack);
     // The outline follows the scheme, which can match the platform behind; the shadow keeps the words readable.
     for (ui::Text* text : {effect.text.Get(), effect.scoreText.Get()})
-        text->SetShadow({0, -6}, kit::kInk.WithAlpha(0.6f));
+        text->SetShadow({3, -7}, kit::kInk.WithAlpha(0.9f));
     effect.SetText(_score);
 }
 
