@@ -86,8 +86,8 @@ void BuildMenu(Node& canvas) {
     ui::FrameOf(area).Stretch();
     area.onDown.Subscribe(menu, [&menu](const ui::Pointer&) { menu.PlayBtn(); });
     menu.PlayBtnObj = area.node();
-    // Under the character's feet and above the button row, so neither hides it.
-    kit::Pin(Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 1440)), "TAPTOPLAY"), kit::Edge::Middle);
+    // On the base's front edge, above the highest hop of the character, which stands on the walkway below it.
+    kit::Pin(Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 930)), "TAPTOPLAY"), kit::Edge::Middle);
 
     shell::AddBackButton(menuCanvas);
 
