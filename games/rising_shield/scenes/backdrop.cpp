@@ -26,11 +26,26 @@ struct Shape {
 // Soft shapes of the menu card's kind, drawn so faintly that no one takes them for obstacles.
 constexpr Shape kShapes[] = {{"dot", 0.5f, 1.1f}, {"tile", 0.6f, 1.3f}, {"wedge", 0.6f, 1.2f}, {"cloud", 1.6f, 2.6f}};
 
+/// A drawing is rasterised once for each size that it is drawn at: a few sizes keep the atlas, and the draw calls, few.
+float OneOfFew(Random& random, float smallest, float largest) {
+    constexpr int kSizes = 3;
+    return smallest + (largest - smallest) * static_cast<float>(random.Range(0, kSizes)) / (kSizes - 1);
+}
+
 }  // namespace
+
+SpriteRenderer& AddSoft(Node& node, std::string_view art, Vec2 size, Color color, int order) {
+    // Sliced with hair-thin borders, the drawing is rasterised at its slice scale rather than at its size.
+    constexpr float kBorder = 1;
+    constexpr float kSoftScale = 0.004f;  // a 100-unit drawing rasters at about 30 pixels
+    auto& sprite = node.Add<SpriteRenderer>(Art(art).Sliced(kBorder), size, color, order);
+    sprite.style.sliceScale = kSoftScale;
+    return sprite;
+}
 
 void AddBandShade(Node& back, Vec2 size, int order) {
     Node& shade = back.AddChild("Shade", {0, size.y / 2 - kOverlap - kShadeHeight / 2, 0});
-    shade.Add<SpriteRenderer>(Art("shade"), Vec2{size.x, kShadeHeight}, kInk.WithAlpha(kShadeAlpha), order + 2);
+    AddSoft(shade, "shade", Vec2{size.x, kShadeHeight}, kInk.WithAlpha(kShadeAlpha), order + 2);
 }
 
 void AddBandDecor(Node& back, Vec2 size, int seed, int order) {
@@ -43,7 +58,7 @@ void AddBandDecor(Node& back, Vec2 size, int seed, int order) {
         const float slice = size.y / static_cast<float>(count);
         const float y = -size.y / 2 + slice * (static_cast<float>(i) + random.Range(0.2f, 0.8f));
         const Shape& shape = kShapes[random.Range(0, static_cast<int>(std::size(kShapes)))];
-        const float side = random.Range(shape.smallest, shape.largest);
+        const float side = OneOfFew(random, shape.smallest, shape.largest);
         const Vec2 scale = shape.art == std::string_view("cloud") ? Vec2{side, side * 0.45f} : Vec2(side);
         Node& piece = decor.AddChild(shape.art, {random.Range(-half, half), y, 0});
         if (shape.art != std::string_view("cloud")) piece.SetLocalEuler({0, 0, random.Range(-40.0f, 40.0f)});
@@ -53,7 +68,7 @@ void AddBandDecor(Node& back, Vec2 size, int seed, int order) {
         // A few small stars in between.
         if (random.Range(0, 2) == 0) {
             Node& star = decor.AddChild("star", {random.Range(-half, half), y + slice / 2, 0});
-            star.Add<SpriteRenderer>(Art("star"), Vec2(random.Range(0.16f, 0.3f)), kWhite.WithAlpha(kStarAlpha),
+            star.Add<SpriteRenderer>(Art("star"), Vec2(OneOfFew(random, 0.16f, 0.3f)), kWhite.WithAlpha(kStarAlpha),
                                      order + 1);
         }
     }
@@ -65,7 +80,7 @@ void AddStars(Node& back, Vec2 area, Vec2 centre, int count, int seed, int order
     for (int i = 0; i < count; ++i) {
         const Vec2 at{random.Range(-area.x / 2, area.x / 2), random.Range(-area.y / 2, area.y / 2)};
         stars.AddChild("star", WithZ(at))
-            .Add<SpriteRenderer>(Art("star"), Vec2(random.Range(0.12f, 0.3f)),
+            .Add<SpriteRenderer>(Art("star"), Vec2(OneOfFew(random, 0.12f, 0.3f)),
                                  kWhite.WithAlpha(random.Range(0.3f, 0.7f)), order);
     }
 }

@@ -61,13 +61,11 @@ Spawner& BuildWorld(RiseGameController& game) {
     Camera& camera = Camera::Orthographic("Main Camera", kHalfView, kFirstLevelColor, {0, 0, -10});
     camera.node().SetTag("MainCamera");
     // The same soft dusk at the top and the foot of every level: depth on the flat bands, and calm behind the HUD.
-    camera.node()
-        .AddChild("DuskTop", {0, kTallestHalfView - kDuskTop / 2, kDuskDepth})
-        .Add<SpriteRenderer>(Art("shade"), Vec2{kBandWidth, kDuskTop}, kInk.WithAlpha(0.36f), kDuskOrder);
-    auto& foot = camera.node()
-                     .AddChild("DuskFoot", {0, -kTallestHalfView + kDuskFoot / 2, kDuskDepth})
-                     .Add<SpriteRenderer>(Art("shade"), Vec2{kBandWidth, kDuskFoot}, kInk.WithAlpha(0.22f), kDuskOrder);
-    foot.style.flipY = true;
+    AddSoft(camera.node().AddChild("DuskTop", {0, kTallestHalfView - kDuskTop / 2, kDuskDepth}), "shade",
+            {kBandWidth, kDuskTop}, kInk.WithAlpha(0.36f), kDuskOrder);
+    AddSoft(camera.node().AddChild("DuskFoot", {0, -kTallestHalfView + kDuskFoot / 2, kDuskDepth}), "shade",
+            {kBandWidth, kDuskFoot}, kInk.WithAlpha(0.22f), kDuskOrder)
+        .style.flipY = true;
 
     // The backdrop of a fresh run, in level 0's colour, with hills at the foot.
     Node& background = Node::Create("Background");
@@ -75,8 +73,7 @@ Spawner& BuildWorld(RiseGameController& game) {
     Node& start = background.AddChild("StartBackground", {0, 0.05f, 0});
     start.Add<SpriteRenderer>(Sprite(), kStartSize, kFirstLevelColor, kStartBackOrder);
     // A pale moon behind the title, and hills at the foot; the camera's dusk deepens the sky.
-    start.AddChild("Moon", {1.6f, 3.4f, 0})
-        .Add<SpriteRenderer>(Sprite::Glow(), Vec2(5.5f), kWhite.WithAlpha(0.12f), kStartBackOrder + 1);
+    AddSoft(start.AddChild("Moon", {1.6f, 3.4f, 0}), "moon", Vec2(5.5f), kWhite.WithAlpha(0.14f), kStartBackOrder + 1);
     AddBandDecor(start, kStartSize, kLevelCount, kStartBackOrder + 1);
     AddStars(start, {7, 9}, {0, 2.5f}, kTitleStars, kLevelCount, kStartBackOrder + 1);
     start.AddChild("HillsFar", {1.2f, -5.1f, 0})

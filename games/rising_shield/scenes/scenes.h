@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/node.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace rising_shield {
 
@@ -30,6 +31,9 @@ std::string LevelPath(int index);
 /// A drawing of this game.
 Sprite Art(std::string_view name);
 
+/// A smooth drawing (a gradient, a halo) that may cover much of the screen: it is rasterised small and stretched, so
+/// that it takes little of the atlas.
+SpriteRenderer& AddSoft(Node& node, std::string_view art, Vec2 size, Color color, int order);
 /// Depth for a band of the backdrop: the soft shadow that the band above casts over its top edge.
 void AddBandShade(Node& back, Vec2 size, int order);
 /// Faint shapes and stars, laid out from the seed.
