@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/resources.h"
@@ -312,6 +313,23 @@ TEST(Sounds, TheHitRisesWithEachShotUpToTheSourcesLimitAndTheSwitchSilencesIt) {
     harness.Store().SetInt("Sound", 0);
     pitch.PlayPerfectSound(5);
     EXPECT_NEAR(pitch.audioSource->Pitch(), 3, 1e-5f);
+}
+
+TEST(Shuffles, TheSpareShuffleRepeatsUnderTheSameSeedAndKeepsEveryEntry) {
+    std::vector<int> order(44);
+    for (int i = 0; i < 44; ++i) order[i] = i;
+    const auto shuffled = [&](uint64_t seed) {
+        Random::Shared().Seed(seed);
+        std::vector<int> items = order;
+        cannon_tower::ShuffleManager::Shuffle(items);
+        return items;
+    };
+    const std::vector<int> first = shuffled(7);
+    EXPECT_EQ(shuffled(7), first);
+    EXPECT_NE(first, order);
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, order);
 }
 
 }  // namespace
