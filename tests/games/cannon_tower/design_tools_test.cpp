@@ -11,6 +11,13 @@ namespace {
 
 using namespace cannon_tower;
 
+/// Loads a design scene, which nothing in the app opens, from the hub's menu.
+void Open(TestApp& app, const std::string& scene) {
+    app.GoToMenu();
+    Scenes::Load(scene);
+    app.WaitForScene(scene);
+}
+
 /// The error lines logged while it lives.
 struct LoggedErrors {
     LoggedErrors() {
@@ -28,9 +35,7 @@ struct LoggedErrors {
 
 TEST(PatternDesigner, RingsAreMadeClickedNamedAndLoaded) {
     TestApp app;
-    app.GoToMenu();
-    Scenes::Load("PatternDesigner");
-    app.WaitForScene("PatternDesigner");
+    Open(app, "PatternDesigner");
     CircleGenerator_Editor& designer = *CircleGenerator_Editor::instance;
 
     designer.RingInputField->SetText("3");
@@ -77,9 +82,7 @@ TEST(PatternDesigner, RingsAreMadeClickedNamedAndLoaded) {
 
 TEST(RotationTester, TypedTiersSpinTheRingsAndGoIntoANewPattern) {
     TestApp app;
-    app.GoToMenu();
-    Scenes::Load("RotationTester");
-    app.WaitForScene("RotationTester");
+    Open(app, "RotationTester");
     CircleRotatetor_Editor& tester = *CircleRotatetor_Editor::instance;
     tester.Rotate();  // nothing loaded: logged, and nothing happens
     tester.SaveToPreset();
@@ -107,9 +110,7 @@ TEST(RotationTester, TypedTiersSpinTheRingsAndGoIntoANewPattern) {
 
 TEST(DesignTools, AnOperationWithoutWhatItNeedsLogsAnErrorAndChangesNothing) {
     TestApp app;
-    app.GoToMenu();
-    Scenes::Load("PatternDesigner");
-    app.WaitForScene("PatternDesigner");
+    Open(app, "PatternDesigner");
     CircleGenerator_Editor& designer = *CircleGenerator_Editor::instance;
     LoggedErrors errors;
 
@@ -148,6 +149,7 @@ TEST(DesignTools, AnOperationWithoutWhatItNeedsLogsAnErrorAndChangesNothing) {
     }
     EXPECT_EQ(designer.RingParent->ChildCount(), 4);
 
+    // Straight on from the designer.
     Scenes::Load("RotationTester");
     app.WaitForScene("RotationTester");
     CircleRotatetor_Editor& tester = *CircleRotatetor_Editor::instance;
@@ -174,9 +176,7 @@ TEST(DesignTools, AnOperationWithoutWhatItNeedsLogsAnErrorAndChangesNothing) {
 
 TEST(RotationTester, TheRingsSpinInThePlaneOfTheScreen) {
     TestApp app;
-    app.GoToMenu();
-    Scenes::Load("RotationTester");
-    app.WaitForScene("RotationTester");
+    Open(app, "RotationTester");
     CircleRotatetor_Editor& tester = *CircleRotatetor_Editor::instance;
     Saved().SetInt("CurrentLevel", 12);
     tester.LoadPatternInput->SetText("32");
