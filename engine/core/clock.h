@@ -16,7 +16,6 @@ public:
 
     /// Scaled time since the app started.
     static float Now() { return static_cast<float>(state.inFixedStep ? state.now - state.unsimulated : state.now); }
-    static float SinceSceneLoad() { return static_cast<float>(state.now - state.sceneLoadedAt); }
     /// Unscaled time since the app started.
     static float Real() { return static_cast<float>(state.real); }
     static int Frame() { return state.frame; }
@@ -26,7 +25,6 @@ public:
     static float FixedStep() { return state.fixedStep; }
     /// Counts from the next step on.
     static void SetFixedStep(float seconds);
-    static bool InFixedStep() { return state.inFixedStep; }
     /// How far the frame is between the last fixed step and the next, in 0..1.
     static float StepFraction();
 
@@ -42,7 +40,6 @@ private:
     struct State {
         double now = 0;
         double real = 0;
-        double sceneLoadedAt = 0;
         double unsimulated = 0;
         std::optional<double> wall;
         float delta = kFrame;

@@ -42,15 +42,6 @@ float FullCircleDegrees(double radians) {
 
 }  // namespace
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));

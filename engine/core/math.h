@@ -64,12 +64,6 @@ inline float InverseLerp(float from, float to, float value) {
 inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-/// The shortest turn from one angle to the other, in -180..180.
-float DeltaAngle(float from, float to);
-bool Approximately(float a, float b);
 
 // These saturate at the ends of the integer range and give 0 for NaN, where a plain cast would be undefined.
 int TruncateToInt(double value);

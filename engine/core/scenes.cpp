@@ -43,9 +43,6 @@ int Scenes::CurrentPosition() {
 bool Scenes::IsUnloading() {
     return World::Current().unloading;
 }
-Event<>& Scenes::OnLoaded() {
-    return World::Current().onSceneLoaded;
-}
 
 void Templates::Register(std::string_view path, std::function<void(Node&)> build) {
     World::Current().templates[ToLower(path)].build = std::move(build);

@@ -23,8 +23,6 @@ public:
     static int CurrentPosition();
     /// True inside the disable and destroy handlers of a scene load or of quitting.
     static bool IsUnloading();
-    /// Raised when a new scene has woken, before it starts.
-    static Event<>& OnLoaded();
 };
 
 /// Builders of node trees, found by resource path without regard to case. Paths begin with the game's folder.

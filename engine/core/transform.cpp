@@ -92,11 +92,6 @@ const Mat4& Node::WorldMatrix() const {
     return worldMatrix;
 }
 
-Node& Node::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
-    const Quat turn = AngleAxis(degrees, worldAxis);
-    return SetPose(worldPoint + turn * (Position() - worldPoint), glm::normalize(turn * Rotation()));
-}
-
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
     Vec3 point = glm::conjugate(localRotation) * ((parent ? parent->ToLocal(worldPoint) : worldPoint) - localPosition);
     for (int i = 0; i < 3; ++i) point[i] = std::abs(localScale[i]) > 1e-12f ? point[i] / localScale[i] : 0;

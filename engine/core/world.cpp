@@ -257,10 +257,6 @@ void World::LoadRequestedScene() {
     malloc_trim(0);
     currentScene = next;
     sceneIsFresh = true;
-    Time::state.sceneLoadedAt = Time::state.now;
-    {
-        const BuildScope scope;
-        Guarded(nullptr, scenes[next].build);
-    }
-    Guarded(nullptr, [this] { onSceneLoaded.Raise(); });
+    const BuildScope scope;
+    Guarded(nullptr, scenes[next].build);
 }

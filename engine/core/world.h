@@ -156,7 +156,6 @@ private:
     std::map<std::string, Template, std::less<>> templates;
     int currentScene = -1;
     std::optional<int> requestedScene;
-    Event<> onSceneLoaded;
     bool unloading = false;
     bool sceneIsFresh = false;
 
