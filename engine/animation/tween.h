@@ -57,8 +57,6 @@ public:
     /// Jitters about its place, by up to `strength` along each of the world's axes, and fades out. An axis without
     /// strength is left alone.
     static Tween Shake(Node& node, Vec3 strength, float seconds, float shakesPerSecond = 10);
-    /// Swells by up to `amount` and springs back to the scale it had.
-    static Tween Punch(Node& node, Vec3 amount, float seconds, int swings = 3);
     /// Any renderer's tint, a UI graphic's too; `Fade` changes only its alpha.
     static Tween Tint(Renderer& renderer, Color to, float seconds);
     static Tween Fade(Renderer& renderer, float to, float seconds);

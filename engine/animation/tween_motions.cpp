@@ -229,13 +229,6 @@ Tween Tween::Shake(Node& node, Vec3 strength, float seconds, float shakesPerSeco
         .SetEase(Ease::Linear);
 }
 
-Tween Tween::Punch(Node& node, Vec3 amount, float seconds, int swings) {
-    constexpr float kRecoil = -0.5f;
-    std::vector<Vec3> offsets(std::max(1, swings));
-    for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = Vec3(i % 2 == 0 ? 1 : kRecoil);
-    return Tween(node, std::make_unique<WobbleMotion>(node, kScale, amount, offsets), seconds).SetEase(Ease::Linear);
-}
-
 Tween Tween::Value(const Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                    float seconds) {
     return {target, std::make_unique<ValueMotion<float>>(std::move(get), std::move(set), to), seconds};

@@ -110,30 +110,23 @@ TEST_F(Tweens, JumpMoveAtASpeedAndComeFromAValue) {
 
 TEST_F(Tweens, ShakeOnlyTheirAxesAndComeToRest) {
     Tween::Shake(node, {0.1f, 0, 0}, 1);
-    Tween::Punch(node, Vec3(0.5f), 1);
     Tween::MoveY(node, 3, 0.5f);
     float widest = 0;
-    float largest = 0;
     for (int i = 0; i < 60; ++i) {
         Frames(1);
         widest = std::max(widest, std::abs(X()));
-        largest = std::max(largest, node.LocalScale().x);
     }
     EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.04f), testing::Le(0.1f)));
-    EXPECT_NEAR(largest, 1.5f, 0.01f);
     EXPECT_EQ(node.Position(), Vec3(0, 3, 0));
-    EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
-TEST_F(Tweens, OverlappingShakesAndPunchesComeBackToTheFirstRest) {
+TEST_F(Tweens, OverlappingShakesComeBackToTheFirstRest) {
     for (int i = 0; i < 5; ++i) {
         Tween::Shake(node, {0.1f, 0.1f, 0}, 0.5f);
-        Tween::Punch(node, Vec3(0.5f), 0.5f);
         Frames(6);
     }
     Run(1);
     EXPECT_EQ(node.Position(), Vec3(0));
-    EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
 TEST_F(Tweens, AreKilledWithoutCompletionByHandleIdOrTarget) {

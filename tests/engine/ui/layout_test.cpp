@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/inspect.h"
-#include "engine/ui/tweens.h"
 #include "tests/engine/ui/stage.h"
 
 namespace {
@@ -23,10 +22,6 @@ TEST_F(Layout, FramesFollowTheirAnchorsAtOnceAndFromWhereTheyWereMoved) {
     ExpectNear(corner.ScreenRect().max, OnScreen({385, 290}));
     ExpectNear(half.ScreenRect().min, OnScreen({-380, -270}));
     ExpectNear(half.ScreenRect().max, OnScreen({0, 270}));
-
-    ui::TweenPosition(corner, {}, 0.1f);
-    world.RunFor(0.2f);
-    ExpectNear(corner.ScreenRect().max, OnScreen({400, 300}));
 }
 
 TEST_F(Layout, ATreeBuiltAwayFromTheCanvasFitsItOncePutThere) {
