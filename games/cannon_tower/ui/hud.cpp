@@ -4,6 +4,7 @@
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "engine/ui/build.h"
+#include "engine/ui/tweens.h"
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/look/effects.h"
@@ -182,14 +183,7 @@ void CountinueScreen::EnablePopup(bool isEnable) {
     counter = 1;
     if (CircleFill) {
         CircleFill->SetFillAmount(1);
-        Tween::Value(
-            *CircleFill, [fill = Ref<ui::Image>(*CircleFill)] { return fill ? fill->FillAmount() : 0.0f; },
-            [fill = Ref<ui::Image>(*CircleFill)](float value) {
-                if (fill) fill->SetFillAmount(value);
-            },
-            0.0f, 4)
-            .SetEase(Ease::Linear)
-            .OnComplete(*this, &CountinueScreen::FillComplete);
+        ui::TweenFill(*CircleFill, 0, 4).SetEase(Ease::Linear).OnComplete(*this, &CountinueScreen::FillComplete);
     }
     if (!shell::AdsAll::Instance || !shell::AdsAll::Instance->CheckVideoAvailable()) FillComplete();
     const int64_t score = FireBallGameManager::instance ? FireBallGameManager::instance->score : 0;
