@@ -1,6 +1,6 @@
 #include "kit/bursts.h"
 
-#include "kit/icons.h"
+#include "engine/ui/frame.h"
 
 namespace kit {
 namespace {
@@ -12,11 +12,6 @@ ParticleSystem& AddEffect(Node& parent, std::string name, Vec2 position, Particl
     Node& node = parent.AddChild(std::move(name)).SetActive(false);
     node.Add<ui::Frame>().SetSize({}).SetAnchoredPosition(position);
     return node.Add<ParticleSystem>(std::move(effect));
-}
-
-void PlayOnce(ParticleSystem& system) {
-    system.effect.destroyWhenDone = true;
-    system.node().SetActive(true);
 }
 
 }  // namespace
@@ -38,28 +33,6 @@ ParticleSystem& Confetti(Node& parent, Vec2 position) {
                       .fadeOut = 0.25f,
                       .sprite = {},
                       .aspect = 0.6f});
-}
-
-ParticleSystem& Sparkles(Node& parent, Vec2 position, Color color) {
-    return AddEffect(parent, "Sparkles", position,
-                     {.burst = 18,
-                      .emitter = Emitter::Circle(30),
-                      .life = {0.45f, 0.8f},
-                      .speed = {600, 1500},
-                      .size = {34, 72},
-                      .spin = {-160, 160},
-                      .color = color,
-                      .drag = 5,
-                      .sizeOverLife = Curve::Smooth({{0, 0.4f}, {0.25f, 1}, {1, 0.1f}}),
-                      .sprite = Sprite::Load("kit/sparkle")});
-}
-
-void ThrowConfetti(Node& parent, Vec2 position) {
-    PlayOnce(Confetti(parent, position));
-}
-
-void ThrowSparkles(Node& parent, Vec2 position, Color color) {
-    PlayOnce(Sparkles(parent, position, color));
 }
 
 }  // namespace kit

@@ -6,12 +6,7 @@
 // Effects for a canvas, in its units. In the world, scale the effect's node: 0.01 suits a view 10.8 wide.
 namespace kit {
 
-/// A child that bursts each time it is activated or played. It is built inactive.
+/// A child that bursts each time it is activated or played, also while time stands still. It is built inactive.
 ParticleSystem& Confetti(Node& parent, Vec2 position);
-ParticleSystem& Sparkles(Node& parent, Vec2 position, Color color = kSun);
-
-/// One burst, now, which then removes itself.
-void ThrowConfetti(Node& parent, Vec2 position);
-void ThrowSparkles(Node& parent, Vec2 position, Color color = kSun);
 
 }  // namespace kit

@@ -10,10 +10,6 @@ Node& Canvas(Node& parent, std::string name, int order) {
     return ui::Canvas::Overlay(parent.AddChild(std::move(name)), order).node();
 }
 
-Node& CameraCanvas(std::string name, Camera& camera, int order) {
-    return ui::Canvas::Through(Node::Create(std::move(name)), camera, order).node();
-}
-
 Node& Pin(Node& node, Edge edge) {
     ui::Frame& frame = ui::FrameOf(node);
     Require(frame.AnchorMin() == ui::kCenter && frame.AnchorMax() == ui::kCenter,

@@ -10,8 +10,6 @@ inline constexpr Vec2 kCanvasSize{1080, 1920};
 Node& Canvas(std::string name, int order = 0);
 /// The same below a node.
 Node& Canvas(Node& parent, std::string name, int order = 0);
-/// The same, drawn by the camera and sorted among its sprites.
-Node& CameraCanvas(std::string name, Camera& camera, int order = 0);
 
 /// The position of a point measured from the top left of the 1080 × 1920 canvas.
 constexpr Vec2 At(float x, float fromTop) {

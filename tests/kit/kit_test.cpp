@@ -79,17 +79,14 @@ TEST(Kit, AnIconMakesRoomForALongerCaption) {
     EXPECT_LT(text.ToScreen(caption.Quads().back().corners[1]).x, face.max.x);
 }
 
-TEST(Kit, BurstsPlayWhileTimeIsStoppedAndRemoveThemselves) {
+TEST(Kit, ConfettiBurstsWhileTimeIsStopped) {
     Harness app;
     app.Boot();
     Node& canvas = kit::Canvas("Canvas");
     Time::SetScale(0);
-    kit::ThrowConfetti(canvas, {});
-    kit::ThrowSparkles(canvas, {});
+    kit::Confetti(canvas, {}).node().SetActive(true);
     app.RunFrames(2);
-    for (const Node* burst : canvas.Children()) EXPECT_GT(burst->Need<ParticleSystem>().Count(), 0);
-    app.Wait(4);
-    EXPECT_EQ(canvas.ChildCount(), 0);
+    EXPECT_GT(canvas.Child("Confetti").Need<ParticleSystem>().Count(), 0);
 }
 
 }  // namespace
