@@ -19,9 +19,6 @@ struct MeshVertex {
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-
-    /// Gives each vertex the mean normal of the triangles that use it.
-    void RecalculateNormals();
 };
 
 /// Finished triangles, shared by whatever draws them. Renderers of one mesh are drawn in one call.

@@ -22,11 +22,6 @@ Image& Image::TakePointers() {
     return *this;
 }
 
-Image& Image::FitToSprite() {
-    FrameOf(*this).SetSize(sprite.Size());
-    return *this;
-}
-
 void Image::Draw(DrawList& list) {
     const Rect box = Box();
     const Color color = ShownColor();

@@ -40,8 +40,6 @@ public:
     Image& SetFill(Fill::Way way, float amount = 1);
     Image& KeepAspect();
     Image& TakePointers();
-    /// Gives the frame the sprite's own size.
-    Image& FitToSprite();
 
     void Draw(DrawList& list) override;
 };
