@@ -133,8 +133,8 @@ void BuildItemModel(BallItemFactory& pool) {
     model.Add<CircleCollider2D>(kItemRadius).SetTrigger();
     model.Add<BallItem_Collider>().ballItem = item;
     model.Add<SpriteRenderer>(Art("ball"), Vec2(kItemRadius * 2), kWhite, kItemOrder);
-    model.Add<SpriteRenderer>(Sprite::Ring(0.25f), Vec2(kItemRadius * 3), kBallColor.WithAlpha(0.5f), kItemOrder);
-    model.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(kItemRadius * 5), kBallColor.WithAlpha(0.22f),
+    model.Add<SpriteRenderer>(Sprite::Ring(0.14f), Vec2(kItemRadius * 3), kBallColor.WithAlpha(0.85f), kItemOrder);
+    model.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(kItemRadius * 5), kBallColor.WithAlpha(0.3f),
                                                kItemOrder - 1);
     item.valueTextComponent = model.AddChild("Value", {0, 0.7f, 0}).Add<WorldText>("0", 0.5f, kit::kPaper, kItemOrder);
     item.top = model.AddChild("Top", {0, 1, 0});
