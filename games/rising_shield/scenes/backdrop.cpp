@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kShadeHeight = 2.4f;
 constexpr float kShadeAlpha = 0.22f;
-constexpr float kShapeAlpha = 0.16f;
+constexpr float kShapeAlpha = 0.13f;
 // The menu card's colours, lightened so that they still show on a band of their own hue.
 constexpr std::array<Color, 5> kShapeColors = {kWhite, Color::Hex(0xFFB0B0), Color::Hex(0xFFE49A), Color::Hex(0x9EEBD9),
                                                Color::Hex(0xB5DAFF)};
