@@ -2,7 +2,7 @@
 
 namespace ui {
 
-class Button;
+class Button;  // NOLINT(bugprone-forward-declaration-namespace): the test harness has a Button of its own
 class Image;
 class Scrollbar;
 class Slider;

@@ -1,6 +1,7 @@
 #include "framework/VornAudio/audio.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/random.h"
 #include "engine/services/store.h"
@@ -43,8 +44,8 @@ int SoundSequence::PickIndex() {
                 currentShuffleIndex >= static_cast<int>(shuffledIndices.size())) {
                 shuffledIndices.clear();
                 currentShuffleIndex = 0;
-                std::vector<int> left;
-                for (int i = 0; i < count; ++i) left.push_back(i);
+                std::vector<int> left(count);
+                std::iota(left.begin(), left.end(), 0);
                 while (!left.empty()) {
                     const int at = Random::Shared().Range(0, static_cast<int>(left.size()));
                     shuffledIndices.push_back(left[at]);

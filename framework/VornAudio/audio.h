@@ -10,10 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 
-namespace VornButton {
-class Button;
-}
-
 // Sounds played by name through the scene's named audio sources, with a stored mute.
 namespace VornAudio {
 

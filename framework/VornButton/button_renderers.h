@@ -80,7 +80,7 @@ public:
 
 protected:
     void Initialize() override {
-        if (!spriteRenderer) spriteRenderer = node().Get<Target>();
+        if (!spriteRenderer) spriteRenderer = node().template Get<Target>();
         ButtonRenderer::Initialize();
     }
     void SetUp() override { Paint(colorUp); }

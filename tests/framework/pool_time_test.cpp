@@ -31,6 +31,7 @@ TEST(Pool, ItClonesOnlyWhenEmptyAndHandsOutLastInFirstOut) {
     app.RunFrames();
     EXPECT_EQ(pool.WaitingCount(), 3);
     std::vector<Piece*> out;
+    out.reserve(4);
     for (int i = 0; i < 4; ++i) out.push_back(&pool.CreatePoolInstance());
     EXPECT_EQ(pool.size, 4);
     EXPECT_TRUE(out[3]->node().Active());
@@ -141,6 +142,7 @@ TEST(Utilities, AnglesAxesShufflesAndStrippedCopies) {
     std::vector<int> items{1, 2, 3};
     int index = 0;
     std::vector<int> dealt;
+    dealt.reserve(3);
     for (int i = 0; i < 3; ++i) dealt.push_back(VornUtilities::RandomUtility::NextShuffled(items, index));
     std::ranges::sort(dealt);
     EXPECT_EQ(dealt, (std::vector<int>{1, 2, 3}));
