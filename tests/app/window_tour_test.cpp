@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include "app/app.h"
 #include "engine/core/input.h"
 #include "engine/core/scenes.h"
@@ -9,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "shell/menu/catalog.h"
+#include "tests/support/harness/display.h"
 #include "tests/support/harness/program.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/harness/temp_folder.h"
@@ -81,12 +80,8 @@ private:
 };
 
 TEST(RealWindow, TheMouseGoesThroughLaunchAndMenuIntoEveryEntryAndBack) {
-    Program display({"Xvfb", "-displayfd", "1", "-screen", "0", "600x1000x24"});
-    const std::string number = display.ReadLine();
-    ASSERT_NE(number, "") << display.Complaints();
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    const VirtualDisplay display(600, 1000);
+    ASSERT_TRUE(display.IsUp()) << display.Complaints();
     {
         const TempFolder folder;
         // Small, so that drawing without a graphics card keeps up.
@@ -100,8 +95,6 @@ TEST(RealWindow, TheMouseGoesThroughLaunchAndMenuIntoEveryEntryAndBack) {
         EXPECT_EQ(tourist.complaint, "");
         EXPECT_EQ(tourist.visited, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     }
-    display.Signal(SIGTERM);
-    display.Finish();
 }
 
 }  // namespace

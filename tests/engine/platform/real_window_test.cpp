@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/engine.h"
+#include "tests/support/harness/display.h"
 #include "tests/support/harness/program.h"
 
 namespace {
@@ -23,12 +24,8 @@ struct Witness : Component {
 };
 
 TEST(RealWindow, AClickInAResizedWindowLandsOnItsPlaceInTheFrameAndTheLoopKeepsItsPace) {
-    Program display({"Xvfb", "-displayfd", "1", "-screen", "0", "1200x1000x24"});
-    const std::string number = display.ReadLine();
-    ASSERT_NE(number, "") << display.Complaints();
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    const VirtualDisplay display(1200, 1000);
+    ASSERT_TRUE(display.IsUp()) << display.Complaints();
     {
         const TempFolder folder;
         desktop::CatchQuitSignals();
@@ -51,8 +48,6 @@ TEST(RealWindow, AClickInAResizedWindowLandsOnItsPlaceInTheFrameAndTheLoopKeepsI
         EXPECT_NEAR(witness.presses[0].y, 800, 2);
         EXPECT_LE(Time::Frame(), elapsed.count() * 60 + 2);
     }
-    display.Signal(SIGTERM);
-    display.Finish();
 }
 
 }  // namespace
