@@ -21,29 +21,6 @@ Collider2D* ComponentOf(const ColliderState& collider) {
     return static_cast<Collider2D*>(collider.component);
 }
 
-bool IsConvex(const std::vector<Vec2>& points) {
-    bool left = false;
-    bool right = false;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 edge = points[(i + 1) % points.size()] - points[i];
-        if (edge == Vec2{}) return false;
-        for (const Vec2 point : points) {
-            const float side = b2Cross(ToBox2D(Normalized(edge)), ToBox2D(point - points[i]));
-            left |= side > physics::kThinnest;
-            right |= side < -physics::kThinnest;
-        }
-    }
-    return !(left && right);
-}
-
-Shape PolygonOf(const std::vector<Vec2>& points) {
-    Require(points.size() >= 3 && points.size() <= b2_maxPolygonVertices && IsConvex(points),
-            "a polygon collider needs a convex outline of 3 to 8 different points: make this one of several");
-    Shape shape{.kind = Shape::Kind::Hull, .flat = true};
-    for (const Vec2 point : points) shape.points.push_back(WithZ(point));
-    return shape;
-}
-
 bool AcceptsQuery(bool usable) {
     if (!usable) Errors::Report("a 2D query with a value that is not finite was refused");
     return usable;
@@ -126,8 +103,6 @@ BoxCollider2D& BoxCollider2D::SetSize(Vec2 value) {
     Resize(WithZ(value));
     return *this;
 }
-
-PolygonCollider2D::PolygonCollider2D(const std::vector<Vec2>& points) : Chained(PolygonOf(points)) {}
 
 Vec2 Physics2D::Gravity() {
     return XY(Space().Gravity());

@@ -72,12 +72,6 @@ public:
     BoxCollider2D& SetSize(Vec2 value);
 };
 
-/// A convex outline of 3 to 8 points, in either direction; anything else throws. Make other outlines of several.
-class PolygonCollider2D final : public physics::Chained<PolygonCollider2D, Collider2D> {
-public:
-    explicit PolygonCollider2D(const std::vector<Vec2>& points);
-};
-
 /// One report, as its receiver sees it. Keep a `Ref` to a part of it, never the report.
 struct Contact2D {
     Collider2D& collider;  // the other one

@@ -35,14 +35,13 @@ TEST_F(Flat, ARayListsItsHitsNearestFirstAndWhatItStartsInOnlyOnRequest) {
 
 TEST_F(Flat, PointsAndBoundsFollowTheTransformEvenWhileInactive) {
     Node& back = Block("Back", {0, 0}, {9, 9}).SetPosition({0, 0, 1});
-    Node& wedge = Node::Create("Wedge").SetLocalScale({-2, 1, 1});
-    auto& outline = wedge.Add<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+    Node& mirrored = Node::Create("Mirrored", {-1.5f, 0, 0}).SetLocalScale({-2, 0.5f, 1});
+    auto& outline = mirrored.Add<BoxCollider2D>();
     EXPECT_EQ(Physics2D::OverlapPoint({-1.5f, 0.1f}), &outline);
     EXPECT_EQ(Physics2D::OverlapPoint({-1.5f, 0.5f}), back.Get<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), nullptr);
-    EXPECT_TRUE(outline.Contains({-1.5f, 0.1f}));
+    EXPECT_TRUE(outline.Contains({-2.4f, 0.1f}));
     EXPECT_FALSE(outline.Contains({0.2f, 0.1f}));
-    EXPECT_THROW(wedge.Add<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 0}, {1, 0.5f}, {1, 2}}), std::logic_error);
 
     Node& area = Node::Create("Area", {1, 1, 0}).SetActive(false).SetLocalScale(0.5f);
     const Bounds bounds = area.Add<BoxCollider2D>().SetSize({4, 8}).WorldBounds();
