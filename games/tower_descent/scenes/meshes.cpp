@@ -11,7 +11,6 @@ constexpr float kRimSwing = 0.1f;  // the outline stays between 1.4 and 1.6
 constexpr float kHexApothem = 1.385f;
 constexpr float kBevel = 0.025f;
 constexpr float kSplatLift = 0.005f;
-constexpr int kRimSteps = 24;
 
 /// The rim's radius at angle `a` from the middle of a part that spans `half` either way.
 float Rim(Outline outline, float a, float half) {
@@ -32,8 +31,16 @@ Vec2 Toward(float angle, float radius) {
     return {std::sin(angle) * radius, -std::cos(angle) * radius};
 }
 
+/// Points along a part's rim: each is a column of the part's sides, and every triangle of the tower costs time,
+/// so each outline gets no more than its curve needs. A hexagon's side is straight.
 int StepsOf(Outline outline) {
-    return outline == Outline::Round ? 8 : kRimSteps;
+    switch (outline) {
+        case Outline::Round: return 8;
+        case Outline::Hexagon: return 1;
+        case Outline::Flower: return 12;
+        case Outline::Gear: return 16;
+    }
+    return 8;
 }
 
 /// Lays an outline drawn in x-y (y being the figure's z) flat, its thickness about `height`.
@@ -56,7 +63,8 @@ std::vector<Vec2> Sector(float from, float to, float inner, const std::function<
         const float a = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
         points.push_back(Toward(a, outer(a)));
     }
-    const int innerSteps = std::max(2, steps / 3);
+    // The inner edge sits inside the pole: it shows only on a part that flies off.
+    constexpr int innerSteps = 2;
     for (int i = innerSteps; i >= 0; --i) {
         const float a = Lerp(from, to, static_cast<float>(i) / static_cast<float>(innerSteps));
         points.push_back(Toward(a, inner));
