@@ -1,0 +1,193 @@
+#include <functional>
+
+#include "engine/physics3d/physics3d.h"
+#include "engine/services/store.h"
+#include "games/cannon_tower/play/ball_element.h"
+#include "games/cannon_tower/play/balls_manager.h"
+#include "games/cannon_tower/play/game_manager.h"
+#include "games/cannon_tower/play/rings_manager.h"
+#include "games/cannon_tower/play/stack_manager.h"
+#include "games/cannon_tower/ui/hud.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+using namespace cannon_tower;
+
+/// The first level in play, the finger up.
+class InPlay : public ::testing::Test {
+protected:
+    InPlay() {
+        app.Enter("PlayFireBall");
+        app.WaitForButton("PlayBtn");
+        app.Wait(0.5f);
+        app.Tap("PlayBtn");
+        app.WaitUntil("input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; });
+    }
+
+    /// A trigger with this tag, far from anything that flies.
+    static Collider3D& Trigger(Node& parent, const std::string& tag, Vec3 at = {}) {
+        Node& node = parent.AddChild(tag, at);
+        node.SetTag(tag);
+        return node.Add<BoxCollider3D>(Vec3{0.2f}).SetTrigger(true);
+    }
+    /// A barrier: segment, collider holder, trigger.
+    static Collider3D& Barrier(Node& ring, const std::string& name, Vec3 at = {}) {
+        return Trigger(ring.AddChild(name).AddChild("Holder", at), "Border");
+    }
+
+    BallElement& NextBall() { return *BallsManager::instance->BallsList.at(BallsManager::instance->counter); }
+
+    TestApp app;
+};
+
+TEST_F(InPlay, EachKindOfHitScoresByTheLevelAndCountsOnce) {
+    FireBallGameManager& manager = *FireBallGameManager::instance;
+    HUD_Manager& hud = *HUD_Manager::instance;
+    StackManager& stack = *StackManager::instance;
+    BallsManager& balls = *BallsManager::instance;
+    Node& far = Node::Create("Far", {100, 0, 0});
+    Collider3D& tower = Trigger(far, "Base");
+    Saved().SetInt("CurrentLevel", 3);  // the level is read at the moment of the hit
+
+    struct Change {
+        int64_t score;
+        int hits, blocks, spentBalls;
+    };
+    const auto measure = [&](const std::function<void()>& hit) {
+        const int64_t score = manager.score;
+        const int hits = hud.hitCount, blocks = static_cast<int>(stack.stackList.size()), counter = balls.counter;
+        hit();
+        return Change{manager.score - score, hits - hud.hitCount, blocks - static_cast<int>(stack.stackList.size()),
+                      balls.counter - counter};
+    };
+    const auto expect = [](Change got, Change want) {
+        EXPECT_EQ(got.score, want.score);
+        EXPECT_EQ(got.hits, want.hits);
+        EXPECT_EQ(got.blocks, want.blocks);
+        EXPECT_EQ(got.spentBalls, want.spentBalls);
+    };
+
+    {
+        SCOPED_TRACE("a near miss, then the tower, then the tower again with the same ball");
+        BallElement& ball = NextBall();
+        const int nearMisses = Saved().GetInt("NearMissCounter");
+        expect(measure([&] {
+                   ball.CheckCollistion(Trigger(far, "NearMissPart"));
+                   ball.CheckCollistion(tower);
+                   ball.CheckCollistion(tower);
+               }),
+               {10 * 3 + 3, 1, 1, 0});
+        EXPECT_EQ(Saved().GetInt("NearMissCounter"), nearMisses + 1);
+        EXPECT_FALSE(ball.canAcceptCall);
+        ++balls.counter;
+    }
+    {
+        SCOPED_TRACE("a fire ball of the button's fever takes one block for twice the level");
+        BallElement& ball = NextBall();
+        ball.isFireBall = true;
+        expect(measure([&] { ball.CheckCollistion(tower); }), {2 * 3, 1, 1, 0});
+        ++balls.counter;
+    }
+    {
+        SCOPED_TRACE("a single fire ball on a tower of three takes all three and the balls they would have needed");
+        while (stack.stackList.size() > 3) stack.RemoveLast();
+        manager.flags.isV17_FeverMode_Trigger = false;
+        BallElement& ball = NextBall();
+        ball.isFireBall = true;
+        ++balls.counter;
+        balls.StopInput();
+        expect(measure([&] { ball.CheckCollistion(tower); }), {3 * 3, 3, 3, 2});
+        EXPECT_EQ(balls.thisUpdate, &BallsManager::GetInput) << "input comes back after the single fire ball";
+        manager.flags.isV17_FeverMode_Trigger = true;
+    }
+    {
+        SCOPED_TRACE("a fire ball bursts two barriers on its way and flies on without failing the level");
+        BallElement& ball = NextBall();
+        ball.isFireBall = true;
+        Collider3D& first = Barrier(far, "First");
+        Collider3D& second = Barrier(far, "Second");
+        expect(measure([&] {
+                   ball.CheckCollistion(first);
+                   ball.CheckCollistion(second);
+               }),
+               {0, 0, 0, 0});
+        EXPECT_TRUE(first.node().Parent()->Parent()->IsDoomed());
+        EXPECT_TRUE(second.node().Parent()->Parent()->IsDoomed());
+        EXPECT_TRUE(ball.canAcceptCall);
+        EXPECT_TRUE(manager.canAcceptCall);
+        ++balls.counter;
+    }
+    {
+        SCOPED_TRACE("an ordinary ball on a barrier fails the level once");
+        BallElement& ball = NextBall();
+        const int fails = Saved().GetInt("GetDestroyedCounter");
+        ball.CheckCollistion(Barrier(far, "Fail"));
+        ball.CheckCollistion(Barrier(far, "Again"));
+        EXPECT_FALSE(manager.canAcceptCall);
+        EXPECT_EQ(Saved().GetInt("GetDestroyedCounter"), fails + 1);
+        EXPECT_FALSE(ball.node().IsDoomed()) << "it is sent back, not destroyed";
+    }
+}
+
+TEST_F(InPlay, ABarrelTakesItsOwnBarrierAndAtMostOneNearOnePerRing) {
+    Node& rings = RingsManager::instance->node();
+    Node& first = rings.AddChild("FarRing", {100, 0, 0});
+    Node& own = first.AddChild("Own");
+    Collider3D& barrel = Trigger(own.AddChild("Holder").AddChild("Barrel"), "TNT");
+    Barrier(first, "Near");
+    Barrier(first, "AlsoNear", {0.6f, 0, 0});
+    Node& second = rings.AddChild("FarRing2", {100, 0, 0});
+    Barrier(second, "FarOff", {3, 0, 0});
+    Barrier(second, "WithinReach", {0, 0.9f, 0});
+
+    BallElement& ball = NextBall();
+    const int64_t score = FireBallGameManager::instance->score;
+    ball.CheckCollistion(barrel);
+    const auto burst = [](Node& ring, const char* name) { return ring.FindChild(name)->IsDoomed(); };
+    EXPECT_TRUE(own.IsDoomed());
+    EXPECT_TRUE(burst(first, "Near"));
+    EXPECT_FALSE(burst(first, "AlsoNear")) << "one barrier of each ring";
+    EXPECT_TRUE(burst(second, "WithinReach"));
+    EXPECT_FALSE(burst(second, "FarOff"));
+    EXPECT_EQ(FireBallGameManager::instance->score, score);
+    EXPECT_TRUE(ball.canAcceptCall) << "the ball flies on";
+}
+
+TEST_F(InPlay, AHeldFingerFiresFasterAndFillsTheBarOnItsHundredAndFirstFrame) {
+    // No barrier may end the hold.
+    RingsManager::instance->node().SetActive(false);
+    BallsManager& balls = *BallsManager::instance;
+    std::vector<int> shots;
+    int filled = 0;
+    const auto frame = [&](int number) {
+        const int counter = balls.counter;
+        if (number == 1) {
+            app.Press({270, 500});
+        } else {
+            app.RunFrames(1);
+        }
+        if (balls.counter > counter) shots.push_back(number);
+        if (filled == 0 && balls.barCounter >= 1) filled = number;
+    };
+    for (int number = 1; number <= 108; ++number) frame(number);
+    std::vector<int> gaps;
+    for (size_t i = 1; i < shots.size(); ++i) gaps.push_back(shots[i] - shots[i - 1]);
+    std::vector<int> want(11, 5);
+    want.insert(want.end(), 10, 4);
+    want.insert(want.end(), 4, 3);
+    EXPECT_EQ(shots.front(), 1) << "the first press after a rest fires at once";
+    EXPECT_EQ(gaps, want);
+    EXPECT_EQ(filled, 101);
+    EXPECT_TRUE(balls.isPrevEnable) << "the fire button is offered once the bar is full";
+
+    // A frame with the finger up brings back the slowest beat; the full bar stays full.
+    app.Release();
+    shots.clear();
+    for (int number = 1; number <= 12; ++number) frame(number);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_EQ(shots[1] - shots[0], 5);
+    EXPECT_GE(balls.barCounter, 1);
+}
+
+}  // namespace
