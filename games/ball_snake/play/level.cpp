@@ -206,7 +206,7 @@ void SoundSnake::Start() {
 void SoundSnake::PlaySoundFXLoop(int index) {
     if (!SoundSfx || index < 0) return;
     for (int copy = 0; copy < MAXFXLOOP; ++copy) {
-        const size_t slot = static_cast<size_t>(index * MAXFXLOOP + copy);
+        const size_t slot = static_cast<size_t>(index) * MAXFXLOOP + copy;
         if (slot >= SourceFXLoop.size()) return;
         AudioSource* source = SourceFXLoop[slot].Get();
         if (source && !source->IsPlaying()) {

@@ -52,8 +52,8 @@ float BallMovementManager::VerticalSpeed() {
     const int score = scores ? scores->Score() : 0;
     float t = 0;
     if (verticalSpeedAccelerationStepValue != 0 && verticalSpeedAccelerationStepCount != 0) {
-        t = static_cast<float>(score / verticalSpeedAccelerationStepValue) /
-            static_cast<float>(verticalSpeedAccelerationStepCount);
+        const int stepsTaken = score / verticalSpeedAccelerationStepValue;  // whole steps only
+        t = static_cast<float>(stepsTaken) / static_cast<float>(verticalSpeedAccelerationStepCount);
     }
     float speed = Lerp(verticalSpeed, verticalSpeedMax, Clamp01(t));
 

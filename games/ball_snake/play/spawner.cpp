@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -117,8 +118,8 @@ void Spawner::SpawnLine() {
 
     std::vector<bool> chosen(static_cast<size_t>(column), false);
     if (blockLine && !barrage) {
-        std::vector<int> candidates;
-        for (int c = 0; c < column; ++c) candidates.push_back(c);
+        std::vector<int> candidates(static_cast<size_t>(column));
+        std::iota(candidates.begin(), candidates.end(), 0);
         const int wanted = Between(tuning.blockLineCountMin, tuning.blockLineCountMax);
         for (int n = 0; n < wanted && !candidates.empty(); ++n) {
             const int c = candidates[Random::Shared().Range(0, static_cast<int>(candidates.size()))];
