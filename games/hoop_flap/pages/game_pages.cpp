@@ -89,12 +89,10 @@ void GamePage::OnGameOver(GameOverType type) {
         case GameOverType::Fail: {
             const Challenge* challenge = currentChallenge.Get();
             const bool hasHoop = HoopSpawner::i() && HoopSpawner::i()->GetCurrentHoop();
-            if (isLastChance) {
+            if (isLastChance || (challenge && !challenge->hasContinue)) {
                 delay = kLateReturn;
             } else if (!challenge) {
                 delay = 0;
-            } else if (!challenge->hasContinue) {
-                delay = kLateReturn;
             } else {
                 delay = hasHoop ? 0 : kLateReturn;
             }

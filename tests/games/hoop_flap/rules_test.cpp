@@ -103,8 +103,8 @@ TEST(HoopFlapBus, PooledShotsComeBackAndBigOnesTakeAndReturnTheirColours) {
     const Color main = blast.mainColor;
     const Color smoke = blast.smokeColor;
     blast.SetColor({1, 0, 0, 1});
-    EXPECT_EQ(blast.main->effect.color, Color(1, 0, 0, main.a));
-    EXPECT_EQ(blast.smoke->effect.color, Color(1, 0, 0, smoke.a));
+    EXPECT_EQ(blast.main->effect.color, (Color{1, 0, 0, main.a}));
+    EXPECT_EQ(blast.smoke->effect.color, (Color{1, 0, 0, smoke.a}));
     blast.SetColor({0, 0, 0, 0});
     EXPECT_EQ(blast.main->effect.color, main);
     EXPECT_EQ(blast.smoke->effect.color, smoke);
@@ -424,10 +424,10 @@ TEST(HoopFlapRules, ProgressIsKeptForEachVariantAndShownOnBothBars) {
 }
 
 TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
-    EXPECT_EQ(Utility::HexToColor("#ff8000"), Color(1, 128 / 255.0f, 0, 1));
-    EXPECT_EQ(Utility::HexToColor("#f"), Color(240 / 255.0f, 0, 0, 1));
+    EXPECT_EQ(Utility::HexToColor("#ff8000"), (Color{1, 128 / 255.0f, 0, 1}));
+    EXPECT_EQ(Utility::HexToColor("#f"), (Color{240 / 255.0f, 0, 0, 1}));
     EXPECT_THROW(Utility::HexToInt('g'), std::invalid_argument);
-    EXPECT_EQ(ProgressionBar::SampleColor(1), Color(0, 1, 1, 1));
+    EXPECT_EQ(ProgressionBar::SampleColor(1), (Color{0, 1, 1, 1}));
     EXPECT_EQ(ProgressionBar::SampleColor(0), ProgressionBar::colorGradient[0]);
 
     pugi::xml_document document;
