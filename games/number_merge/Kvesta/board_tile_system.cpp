@@ -9,7 +9,6 @@ namespace Kvesta {
 namespace {
 
 using Kvesta::Component::Tile;
-using Kvesta::Component::TileFill;
 
 auto& Store() {
     return Components::GameBoard;

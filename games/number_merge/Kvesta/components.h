@@ -32,7 +32,7 @@ public:
 private:
     size_t Index(int row, int col) const {
         if (row < 0 || row >= rows || col < 0 || col >= cols) throw std::out_of_range("cell outside the grid");
-        return static_cast<size_t>(row * cols + col);
+        return static_cast<size_t>(row) * cols + col;
     }
 
     int rows = 0;

@@ -14,8 +14,6 @@ namespace {
 
 using Kvesta::Components;
 using Kvesta::Component::MergerGameState;
-using testing::Contains;
-using testing::Not;
 
 int CountOf(const Kvesta::Grid<int>& numbers, int number) {
     int count = 0;
