@@ -20,7 +20,7 @@ public:
     Color top;
     int index = 0;
 
-    void start() {}
+    void start() {}  // NOLINT(bugprone-virtual-near-miss): a run's start, called by the game controller
     void stop() {}
     /// Adds a tile above the last; nothing in a run calls it.
     void spawnBackground();

@@ -44,7 +44,7 @@ void Spawner::Awake() {
     }
 }
 
-void Spawner::start() {
+void Spawner::start() {  // NOLINT(bugprone-virtual-near-miss)
     spawn = StartRoutine(Stream(), "spawn");
 }
 

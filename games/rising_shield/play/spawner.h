@@ -34,7 +34,7 @@ public:
     Ref<ui::Text> levelText;
     RoutineHandle spawn;
 
-    void start();
+    void start();  // NOLINT(bugprone-virtual-near-miss): a run's start, called by the game controller
     void stop() { spawn.Stop(); }
     void addIndex(int index);
     int getNextIndex();

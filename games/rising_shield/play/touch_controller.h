@@ -16,7 +16,7 @@ public:
     Vec3 newpos;
     Vec3 offset;  // from the finger to the shield; z is 0
 
-    void start() {}
+    void start() {}  // NOLINT(bugprone-virtual-near-miss): a run's start, called by the game controller
     void calculateTouch();
 
 private:
