@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/camera.h"
 #include "games/water_line/play/game_app.h"
 #include "tests/support/test_app.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/ui/graphic.h"
 #include "tests/games/water_line/level_play.h"
 

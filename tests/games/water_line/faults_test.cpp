@@ -350,7 +350,7 @@ TEST(Files, DamagedTextsAndTablesGiveDefaults) {
          {"", "{", R"({"name":"1"})", R"({"lines":[{"points":["{\"x\":1}"]}]})", R"({"lines":[{"points":[7]}]})"}) {
         EXPECT_ANY_THROW(JsonLinesPrompt::FromJson(hint)) << hint;
     }
-    for (const std::string table : {std::string{}, std::string("\0\0\1", 3)}) {
+    for (const std::string& table : {std::string{}, std::string("\0\0\1", 3)}) {
         EXPECT_THROW(LocalModels::LocalModelBase::GetElementCount(table), std::out_of_range);
     }
     EXPECT_EQ(LocalModels::LocalModelBase::GetElementCount(std::string("\0\0\1\2", 4)), 258);

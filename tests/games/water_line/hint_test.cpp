@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "games/water_line/play/draw_line_manager.h"
 #include "tests/games/water_line/level_play.h"
 

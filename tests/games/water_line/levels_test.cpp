@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "games/water_line/data/data_module.h"
 #include "games/water_line/data/level_data_module.h"
 #include "tests/games/water_line/level_play.h"

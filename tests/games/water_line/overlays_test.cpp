@@ -1,4 +1,7 @@
 #include "games/water_line/ui/overlays.h"
+
+#include <gtest/gtest.h>
+
 #include "engine/ui/build.h"
 #include "engine/ui/frame.h"
 #include "games/water_line/ui/layout_adapters.h"

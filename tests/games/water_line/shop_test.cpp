@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/water_line/play/game_control.h"

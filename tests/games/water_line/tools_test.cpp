@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "games/water_line/tools/timer.h"
 #include "tests/support/test_app.h"
 
