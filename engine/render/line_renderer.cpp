@@ -69,18 +69,24 @@ void TrailRenderer::LateUpdate() {
     // One expired mark stays, for the tail to slide away from.
     while (marks.size() > 1 && marks[1].time <= cutOff) marks.erase(marks.begin());
     if (marks.size() == 1 && marks[0].time <= cutOff) marks.clear();
+    if (carrier.Get() != markedIn) {
+        marks.clear();
+        markedIn = carrier.Get();
+    }
     const Vec3 here = node().Position();
-    if (emitting && (marks.empty() || glm::distance(marks.back().position, here) >= minSpacing))
-        marks.push_back({here, Time::Now()});
+    if (emitting && (marks.empty() || glm::distance(ToWorld(marks.back().position), here) >= minSpacing))
+        marks.push_back({carrier ? carrier->ToLocal(here) : here, Time::Now()});
 }
 
 void TrailRenderer::Draw(DrawList& list) {
     worldPoints.clear();
     if (emitting) worldPoints.push_back(node().Position());
-    for (size_t i = marks.size(); i-- > 0;) {
+    // Marks left in another space until the next update.
+    for (size_t i = carrier.Get() == markedIn ? marks.size() : 0; i-- > 0;) {
         const bool isTail = i == 0 && marks.size() > 1;
         const float slid = isTail ? InverseLerp(marks[0].time, marks[1].time, Time::Now() - lifetime) : 0;
-        AppendDistinct(worldPoints, isTail ? Lerp(marks[0].position, marks[1].position, slid) : marks[i].position);
+        AppendDistinct(worldPoints,
+                       ToWorld(isTail ? Lerp(marks[0].position, marks[1].position, slid) : marks[i].position));
     }
     DrawThrough(list, worldPoints);
 }

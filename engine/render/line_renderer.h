@@ -41,6 +41,9 @@ public:
     float lifetime = 0.25f;  // scaled seconds
     float minSpacing = 0.05f;
     bool emitting = true;
+    /// While it lives, the marks are left in its space and move with it, as a trail drawn on a turning floor turns.
+    /// Changing it clears the trail.
+    Ref<Node> carrier;
 
     /// Call it after a jump that should leave no streak. Switching the trail on clears it too.
     void Clear() { marks.clear(); }
@@ -48,13 +51,16 @@ public:
 
 private:
     struct Mark {
-        Vec3 position;
+        Vec3 position;  // in the carrier's space, or the world's
         float time;
     };
+
+    Vec3 ToWorld(Vec3 point) const { return carrier ? carrier->ToWorld(point) : point; }
 
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
 
     std::vector<Mark> marks;  // oldest first
+    const Node* markedIn = nullptr;
     std::vector<Vec3> worldPoints;
 };

@@ -133,6 +133,26 @@ TEST_F(Drawing, ALineFollowsItsNodeWithRoundEndsAndATrailFades) {
     EXPECT_TRUE(Shows({1, -4, 0}, kBlack));
 }
 
+TEST_F(Drawing, ATrailLeftOnAMovingCarrierMovesWithIt) {
+    Node& belt = Node::Create("Belt");
+    auto& trail = Node::Create("Ball", {0, -4, 0}).Add<TrailRenderer>();
+    trail.width = 0.5f;
+    trail.carrier = belt;
+    // The ball climbs straight up while the belt slides right: the trail lies on a slant behind it.
+    for (int i = 0; i < 8; ++i) {
+        trail.node().Translate({0, 0.25f, 0});
+        belt.Translate({0.25f, 0, 0});
+        world.RunFrame();
+    }
+    Draw();
+    EXPECT_TRUE(Shows({1, -3, 0}, kWhite));
+    EXPECT_TRUE(Shows({0, -3.2f, 0}, kBlack));
+    trail.carrier = {};
+    world.RunFrame();
+    Draw();
+    EXPECT_TRUE(Shows({1, -3, 0}, kBlack));
+}
+
 TEST_F(Drawing, TextHasMarkupAnOutlineAndOtherScripts) {
     auto& label = Node::Create("Label").Add<WorldText>("<color=#00FF00>Ж</color>語", 3, kBlue);
     label.Style().outlineWidth = 0.15f;
