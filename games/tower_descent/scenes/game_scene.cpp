@@ -378,6 +378,8 @@ void BuildGameScene() {
     BuildLight();
     RoadBuilder& builder = BuildTower();
     BallMover& mover = BuildBall();
+    // The ball hops in place while the tower turns under it; a trail left on the tower shows the hops' arcs.
+    mover.node().Child("Trail").Need<TrailRenderer>().carrier = builder.m_objCore;
 
     Node& controller = Node::Create("BallDownGame");
     controller.Add<FireBallProc>();
