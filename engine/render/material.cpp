@@ -3,9 +3,6 @@
 #include <map>
 #include <tuple>
 
-#include "engine/core/log.h"
-#include "engine/core/resources.h"
-
 namespace {
 
 Material& SetParameter(Material& material, std::string_view name, auto value) {
@@ -30,12 +27,6 @@ T GetParameter(const Material& material, std::string_view name, T zero) {
 const Shader* Shader::FromSource(std::string_view glsl) {
     static std::map<std::string, Shader> shaders;
     return &shaders.try_emplace(std::string(glsl), Shader{std::string(glsl)}).first->second;
-}
-
-const Shader* Shader::Load(std::string_view path) {
-    if (const auto glsl = Resources::Read(path)) return FromSource(*glsl);
-    Errors::Report(fmt::format("the shader \"{}\" is missing", path));
-    return nullptr;
 }
 
 std::shared_ptr<Material> Material::Lit(Color color, float gloss) {

@@ -22,7 +22,6 @@ class Shader {
 public:
     /// Equal sources share one shader, which lasts as long as the program.
     static const Shader* FromSource(std::string_view glsl);
-    static const Shader* Load(std::string_view path);
 
     std::string source;
 };
