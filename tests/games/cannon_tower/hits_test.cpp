@@ -188,6 +188,18 @@ TEST_F(InPlay, AHeldFingerFiresFasterAndFillsTheBarOnItsHundredAndFirstFrame) {
     ASSERT_GE(shots.size(), 2u);
     EXPECT_EQ(shots[1] - shots[0], 5);
     EXPECT_GE(balls.barCounter, 1);
+
+    // The finger on the fire button fires nothing itself; the button charges the fever, which then fires alone.
+    app.Release();
+    app.Wait(0.5f);
+    const int before = balls.counter;
+    app.Tap("FireBtnClick");
+    EXPECT_EQ(balls.counter, before);
+    EXPECT_EQ(balls.thisUpdate, &BallsManager::StartFiring_Fever);
+    EXPECT_EQ(balls.barCounter, 0);
+    app.Wait(1.5f);
+    EXPECT_EQ(balls.thisUpdate, &BallsManager::PowerBallsFire_Auto);
+    EXPECT_GT(balls.counter, before + 3);
 }
 
 }  // namespace
