@@ -72,7 +72,10 @@ int BallsManager::RewardBallsLeftMark() const {
 }
 
 BallElement& BallsManager::MakeBall(bool rugby, Vec3 localPosition) {
-    Node& ball = models::MakeBall(*ballHolder, rugby, ballMaterial);
+    auto& kastel = rugby ? RugbyKastel : dotKastel;
+    if (!kastel)
+        kastel = [this, rugby](Node& holder) -> Node& { return models::MakeBall(holder, rugby, ballMaterial); };
+    Node& ball = kastel(*ballHolder);
     ball.SetLocalPosition(localPosition);
     return ball.Need<BallElement>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -14,6 +15,9 @@ class BallElement;
 /// Owns the balls of a sub-level and turns a held finger into shots, a power bar and the fever.
 class BallsManager final : public Component {
 public:
+    /// The ball templates, round and the stadium's oval one; each makes a waiting ball under the holder it is given.
+    std::function<Node&(Node& holder)> dotKastel;
+    std::function<Node&(Node& holder)> RugbyKastel;
     static inline Ref<BallsManager> instance;
     using ThisUpdate = void (BallsManager::*)();
 

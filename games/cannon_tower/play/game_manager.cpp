@@ -333,7 +333,7 @@ void FireBallGameManager::SubLevelClear() {
         }
         Base* from = bases->BaseArray[previous].Get();
         Base* to = bases->Current();
-        if (from && to && TankAnimation::instance) {
+        if (from && to && from->StackPos && to->MiddlePos && to->TankPos && to->StackPos && TankAnimation::instance) {
             TankAnimation::instance->AssignPosition({from->StackPos->Position(), to->MiddlePos->Position(),
                                                      to->TankPos->Position(), to->StackPos->Position()});
         }

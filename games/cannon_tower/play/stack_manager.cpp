@@ -107,7 +107,10 @@ bool StackManager::LoadPresets(std::string_view text) {
             }
             return towers;
         };
-        if (!json.contains("sets")) return false;
+        if (!json.contains("sets") || !json["sets"].is_object()) {
+            Log::Error("cannon_tower/towers: no shape sets");
+            return false;
+        }
         StackTowerArrayV15AB = set("3d");
         StackTowerFruitsArrayV17AB = set("fruit");
         StackTowerOtherArrayV17AB = set("other");
@@ -175,15 +178,22 @@ void StackManager::GenerateStack(int _number) {
     StartEffect();
 }
 
-Node& StackManager::MakeBlock(const StackTower& tower, int k) {
-    Node& block = node().AddChild("Stack");
+Node& BlockTemplate(Node& tower, int shape) {
+    Node& block = tower.AddChild("Stack");
     auto& element = block.Add<StackElement>();
-    const int shape = static_cast<int>(tower.StackType);
     // Only the shape that is kept is built.
     Node& child = block.AddChild("Shape");
     child.Add<MeshRenderer>(BlockMesh(shape));
     element.ChildsArray.assign(kBlockShapeCount, nullptr);
-    element.ChildsArray[shape] = child;
+    element.ChildsArray[std::clamp(shape, 0, kBlockShapeCount - 1)] = child;
+    return block;
+}
+
+Node& StackManager::MakeBlock(const StackTower& tower, int k) {
+    if (!StackKastel) StackKastel = BlockTemplate;
+    const int shape = static_cast<int>(tower.StackType);
+    Node& block = StackKastel(node(), shape);
+    auto& element = block.Need<StackElement>();
 
     const auto& positions = tower.PositionArray;
     const Vec3 place = positions.empty() ? Vec3{} : positions[k % positions.size()];
@@ -195,7 +205,8 @@ Node& StackManager::MakeBlock(const StackTower& tower, int k) {
     }
     block.SetLocalScale(scale);
     block.SetLocalEuler({0, tower.AngleY * static_cast<float>(k * stackAngleDir), 0});
-    element.SetMatColors(shape, StackMaterials[k % StackMaterials.size()]);
+    const int kept = shape >= 0 && shape < std::ssize(element.ChildsArray) ? shape : 0;
+    element.SetMatColors(kept, StackMaterials[k % StackMaterials.size()]);
     return block;
 }
 

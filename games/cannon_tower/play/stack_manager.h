@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     MeshPtr ShapeMesh() const;
 };
 
+/// The block template: a block with its element, and only the child of the shape that it keeps.
+Node& BlockTemplate(Node& tower, int shape);
+
 /// Array shuffles for the order of the tower shapes.
 struct ShuffleManager {
     static inline Random rng{0};
@@ -62,6 +66,8 @@ class StackManager final : public Component {
 public:
     static inline Ref<StackManager> instance;
 
+    /// Makes one block under the tower it is given, its `StackElement` holding the shape child to keep.
+    std::function<Node&(Node& tower, int shape)> StackKastel;
     std::shared_ptr<Material> SourceMat;
     std::vector<Ref<Node>> stackList;
     Vec3 defaultPos;

@@ -144,8 +144,8 @@ void HUD_Manager::DisableFireBallBtn() {
     if (FireBallBarObj) FireBallBarObj->SetActive(false);
 }
 
-void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
-    Node& label = node().AddChild("NearMiss", kNearMissPos);
+Node& NearMissTemplate(Node& parent) {
+    Node& label = parent.AddChild("NearMiss");
     label.Add<ui::Frame>().SetSize({360, 200});
     auto& effect = label.Add<NearMissEffect>();
     effect.text = ui::AddText(label, "Text", "NEAR MISS!", {0, 40}, 52);
@@ -155,7 +155,15 @@ void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
     // The outline follows the scheme, which can match the platform behind; the shadow keeps the words readable.
     for (ui::Text* text : {effect.text.Get(), effect.scoreText.Get()})
         text->SetShadow({3, -7}, kit::kInk.WithAlpha(0.9f));
-    effect.SetText(_score);
+    return label;
+}
+
+void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
+    if (!NearMissKastel) NearMissKastel = NearMissTemplate;
+    Node& label = NearMissKastel(node());
+    label.SetLocalPosition(kNearMissPos);
+    label.SetLocalScale(1);
+    label.Need<NearMissEffect>().SetText(_score);
 }
 
 void HUD_Manager::ActivateFeverText(bool _isActivate) {

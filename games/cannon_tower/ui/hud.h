@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -25,6 +26,8 @@ public:
     std::vector<Ref<Node>> DotsList;
     Ref<Node> FireBallBarObj;
     Vec3 DefaultPosFireBallBtn;
+    /// Makes a near-miss popup, with its effect, under the parent it is given.
+    std::function<Node&(Node& parent)> NearMissKastel;
     Color FeverTextStartColor = kWhite;
     Color FeverTextEndColor = kWhite;
     Curve FeverAnimCurve;
@@ -110,6 +113,9 @@ public:
 private:
     void Start() override;
 };
+
+/// The near-miss popup: its words and the score gained, with the effect that raises and fades them.
+Node& NearMissTemplate(Node& parent);
 
 /// Writes the best score of the score shown, and gives the label's text.
 std::string UpdateBest(int64_t score);
