@@ -1,10 +1,13 @@
+#include <cmath>
 #include <functional>
 
 #include "engine/physics3d/physics3d.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/play/ball_element.h"
 #include "games/cannon_tower/play/balls_manager.h"
+#include "games/cannon_tower/play/base_manager.h"
 #include "games/cannon_tower/play/game_manager.h"
+#include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/hud.h"
@@ -200,6 +203,82 @@ TEST_F(InPlay, AHeldFingerFiresFasterAndFillsTheBarOnItsHundredAndFirstFrame) {
     app.Wait(1.5f);
     EXPECT_EQ(balls.thisUpdate, &BallsManager::PowerBallsFire_Auto);
     EXPECT_GT(balls.counter, before + 3);
+}
+
+TEST_F(InPlay, TheTowerSpinsItsBlocksInTurnAndSinksOneStepForEachBlockTaken) {
+    StackManager& stack = *StackManager::instance;
+    Node& tower = stack.node();
+    ASSERT_TRUE(stack.isStackOut);
+    const int m = static_cast<int>(stack.StackMaterials.size());
+    ASSERT_GE(m, 2);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(stack.stackList[k]->Need<StackElement>().MyMaterial, stack.StackMaterials[k % m]) << "block " << k;
+    }
+
+    // The reward is child 0, so it turns with the even children.
+    std::vector<float> before;
+    for (int i = 0; i < 4; ++i) before.push_back(tower.Child(i).LocalEuler().y);
+    const float towerBefore = tower.LocalEuler().y;
+    app.Wait(1);
+    const float way = static_cast<float>(stack.stackRotateDir);
+    for (int i = 0; i < 4; ++i) {
+        const float turned = std::remainder(tower.Child(i).LocalEuler().y - before[i], 360.0f);
+        EXPECT_NEAR(turned, (i % 2 == 0 ? way : -way) * 20, 2) << "child " << i << " turns a full turn in 18 s";
+    }
+    EXPECT_NEAR(tower.LocalEuler().y, towerBefore, 0.01f) << "the tower itself stays still";
+
+    const float rest = stack.defaultPos.y;
+    const size_t blocks = stack.stackList.size();
+    stack.RemoveLast();
+    stack.RemoveLast();
+    stack.Remove_FireBallEffect(3);
+    app.Wait(0.4f);
+    EXPECT_EQ(stack.stackList.size(), blocks - 5);
+    EXPECT_NEAR(tower.LocalPosition().y, rest - 5 * stack.spaceDiffInHeight, 1e-3f);
+    EXPECT_FLOAT_EQ(tower.LocalScale().x, 0.9f);
+
+    // A new tower over a standing one: the old one sinks for a second first, then the new one rises.
+    stack.AssignCurrentTower(0, 12);
+    app.Wait(0.5f);
+    EXPECT_EQ(stack.stackList.size(), blocks - 5);
+    app.Wait(0.7f);
+    EXPECT_EQ(stack.stackList.size(), 12u);
+    EXPECT_FALSE(stack.isStackOut);
+    app.Wait(1.6f);
+    EXPECT_TRUE(stack.isStackOut);
+    EXPECT_NEAR(tower.LocalPosition().y, rest, 1e-3f);
+}
+
+TEST_F(InPlay, TheDotsCentreTheirRowAndOnlyTheLastSubLevelWaitsForTwentyRewardHits) {
+    HUD_Manager& hud = *HUD_Manager::instance;
+    LevelManager& levels = *LevelManager::instance;
+    ASSERT_GE(hud.DotsList.size(), 5u);
+    struct Row {
+        int count;
+        std::vector<float> xs;
+    };
+    for (const Row& row : {Row{2, {-7.5f, 7.5f}}, {3, {-15, 0, 15}}, {5, {-30, -15, 0, 15, 30}}}) {
+        levels.subLevelCount = row.count;
+        hud.CreateDots();
+        for (int i = 0; i < std::ssize(hud.DotsList); ++i) {
+            const float want = i < row.count ? row.xs[i] * kUiScale : 2048;
+            EXPECT_FLOAT_EQ(hud.DotsList[i]->LocalPosition().x, want) << row.count << " dots, dot " << i;
+        }
+    }
+
+    // Level 1 has two sub-levels: a gem, then the chest.
+    levels.subLevelCount = 2;
+    EXPECT_EQ(hud.rewardHitCount, 1);
+    EXPECT_EQ(hud.hitCount, levels.HitValuesArray[0] + 1);
+    Node& opening = *BaseManager::instance->Current()->StaticCollider;
+    hud.BallHit(hud.hitCount - 2);
+    EXPECT_TRUE(opening.Active()) << "one hit more than the gem's is still to come";
+    hud.BallHit(1);
+    EXPECT_FALSE(opening.Active()) << "the rings sink and the base opens as the count reaches the gem's";
+    levels.currentPatternNo = 1;
+    hud.SetHitCountValues();
+    EXPECT_EQ(hud.rewardHitCount, 20);
+    EXPECT_EQ(hud.hitCount, levels.HitValuesArray[1] + 20);
 }
 
 }  // namespace
