@@ -58,7 +58,7 @@ MeshData RingObject::GenerateGeometry(float radius0, float radius1, float height
     const int W = vertexNormals ? 2 * (d + 1) * (e + 1) : 2 * (2 * d + 2) * e;
     const int H = W + 4 * (e + 1);
     const int total = H + (cut ? 8 : 0);
-    if (H > 60000) Log::Warning("Too much vertices!");
+    if (H > 60000) Log::Error("Too much vertices!");
 
     const Vec3 pivot = pivotPosition == PivotPosition::Center ? Vec3{0, -height / 2, 0}
                        : pivotPosition == PivotPosition::Top  ? Vec3{0, -height, 0}

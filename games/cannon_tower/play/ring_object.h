@@ -10,6 +10,11 @@ class RingObject final : public Component {
 public:
     enum class PivotPosition { Botttom = 0, Center = 1, Top = 2 };
     enum class NormalsType { Vertex = 0, Face = 1 };
+    using ThisUpdate = void (RingObject::*)();
+
+    // Kept with the template's settings; generation reads none of them.
+    ThisUpdate thisUpdate = nullptr;
+    bool flatNormals = false;
 
     float radius0 = 0.5f;
     float radius1 = 1;
@@ -17,6 +22,11 @@ public:
     int sides = 60;
     int heightSegments = 1;
     float slice = 0;
+    float oldSlice = 0;
+    float slice_increaseCounter = 0;
+    bool isRotateOnScale = false;
+    Vec3 _oldAngles;
+    Vec3 _newAngles;
     bool radialMapping = false;
     PivotPosition _pivotpos = PivotPosition::Botttom;
     NormalsType _normalType = NormalsType::Vertex;
