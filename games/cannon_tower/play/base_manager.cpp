@@ -209,7 +209,7 @@ void BaseManager::SetStaticCollider() {
 void BaseManager::GenerateGem(int _index) {
     const auto* levels = LevelManager::instance.Get();
     const bool last = levels && _index == levels->subLevelCount - 1;
-    Node& reward = last ? models::MakeChest(node()) : models::MakeGem(node());
+    Node& reward = (last ? ChestKastel : GemKastel)(node());
     if (BaseArray[_index] && BaseArray[_index]->StackPos) reward.SetPosition(BaseArray[_index]->StackPos->Position());
     Gem& gem = reward.Need<Gem>();
     gem.hitCount =

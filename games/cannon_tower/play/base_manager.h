@@ -4,6 +4,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "games/cannon_tower/look/models.h"
 
 namespace cannon_tower {
 
@@ -64,8 +65,12 @@ private:
 class BaseManager final : public Component {
 public:
     static inline Ref<BaseManager> instance;
+    /// A reward template: builds one copy under the given parent.
+    using Template = Node& (*)(Node& parent);
 
     std::vector<Ref<Base>> BaseArray;
+    Template GemKastel = &models::MakeGem;
+    Template ChestKastel = &models::MakeChest;
     std::vector<Ref<Gem>> GemList;
 
     void SetAllBase();

@@ -81,7 +81,7 @@ void RingsManager::Start() {
     barrelDice.Seed(Random::Shared().Next());
 }
 
-Node& RingsManager::MakeBorderPart(Node& parent, std::string name) const {
+Node& RingsManager::BorderPartKastel(Node& parent, std::string name) const {
     Node& part = parent.AddChild(std::move(name));
     // No mesh of its own: each segment generates one, or all would share it.
     part.Add<MeshRenderer>().SetMaterial(ColliderMat);
@@ -91,7 +91,7 @@ Node& RingsManager::MakeBorderPart(Node& parent, std::string name) const {
     return part;
 }
 
-Node& RingsManager::MakeCollider(Node& parent) {
+Node& RingsManager::ColliderKastel(Node& parent) {
     Node& holder = parent.AddChild("Collider");
     Node& trigger = holder.AddChild("Trigger");
     trigger.SetTag("Border").SetLayer(kRaycastIgnoreLayer);
@@ -99,7 +99,7 @@ Node& RingsManager::MakeCollider(Node& parent) {
     return holder;
 }
 
-Node& RingsManager::MakeTnt(Node& parent) {
+Node& RingsManager::TNTKastel(Node& parent) {
     Node& barrel = parent.AddChild("TNT");
     barrel.Add<MeshRenderer>(BarrelMesh());
     Node& trigger = barrel.AddChild("TNTTrigger", {0, kTriggerHeight, 0});
@@ -167,7 +167,7 @@ void RingsManager::GenerateRings() {
         Parts& entry = pattern->RingList[i];
         const float r0 = InnerRadius(i);
         const int sides = static_cast<int>((r0 + kRingWidth) * 10) + 60;
-        Node& ringNode = MakeBorderPart(node(), pattern->node().Name());
+        Node& ringNode = BorderPartKastel(node(), pattern->node().Name());
         ringNode.SetLocalPosition({0, -0.1f, 0});
         auto& band = ringNode.Need<RingObject>();
         band.radius0 = r0;
@@ -179,7 +179,7 @@ void RingsManager::GenerateRings() {
         band.UpdateMesh_New(0);
 
         for (auto [start, length] : ScanRuns(entry.partArray)) {
-            Node& segment = MakeBorderPart(ringNode, "Segment");
+            Node& segment = BorderPartKastel(ringNode, "Segment");
             segment.SetLocalEuler({0, -(5.0f + 10.0f * static_cast<float>(start)), 0});
             auto& tube = segment.Need<RingObject>();
             tube.radius0 = r0;
@@ -198,7 +198,7 @@ void RingsManager::BuildTriggers(Node& segment, int length, float r0, bool& barr
     const Vec3 onRing{r0 + 0.2f, kTriggerHeight, 0};
     if (!Flags().isV15_NearMiss) {
         for (int t = 0; t < length; ++t) {
-            Node& holder = MakeCollider(segment);
+            Node& holder = ColliderKastel(segment);
             holder.SetLocalEuler({0, -(5.0f + 10.0f * static_cast<float>(t)), 0});
             holder.Child(0).SetLocalPosition(onRing);
         }
@@ -206,7 +206,7 @@ void RingsManager::BuildTriggers(Node& segment, int length, float r0, bool& barr
     }
     std::vector<Node*> holders;
     for (int j = 0; j <= length + 1; ++j) {
-        Node& holder = MakeCollider(segment);
+        Node& holder = ColliderKastel(segment);
         holder.SetLocalEuler({0, 5.0f - 10.0f * static_cast<float>(j), 0});
         holder.Child(0).SetLocalPosition(onRing);
         holders.push_back(&holder);
@@ -215,7 +215,7 @@ void RingsManager::BuildTriggers(Node& segment, int length, float r0, bool& barr
         const bool first = end == holders.front();
         if (barrelLeft && (!first || Random::Shared().Range(0, 2) == 0)) {
             end->Child(0).DestroyNow();
-            MakeTnt(*end).SetLocalPosition({r0 + 0.2f, 0, 0});
+            TNTKastel(*end).SetLocalPosition({r0 + 0.2f, 0, 0});
             barrelLeft = false;
             continue;
         }

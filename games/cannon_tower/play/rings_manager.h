@@ -64,9 +64,9 @@ public:
     static float InnerRadius(int ring) { return kInnerRadius + kRingSpacing * static_cast<float>(ring); }
 
     /// The templates: a tube, a collider holder with its barrier trigger, and a barrel.
-    Node& MakeBorderPart(Node& parent, std::string name) const;
-    static Node& MakeCollider(Node& parent);
-    static Node& MakeTnt(Node& parent);
+    Node& BorderPartKastel(Node& parent, std::string name) const;
+    static Node& ColliderKastel(Node& parent);
+    static Node& TNTKastel(Node& parent);
 
     /// Runs of blocked parts as (first part, length); the marks that are used are cleared.
     static std::vector<std::pair<int, int>> ScanRuns(std::array<int, 36>& parts);
