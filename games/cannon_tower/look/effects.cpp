@@ -27,14 +27,14 @@ void PlayAll(Node& node) {
 void Particles_Manager::Start() {
     if (!instance) instance = this;
     Ball_RightHit_Particles_Array.clear();
-    for (int i = 0; i < kBurstPool; ++i) {
-        Node& slot = node().AddChild("RightHit_" + std::to_string(i));
-        auto& renderer = slot.Add<MeshRenderer>();
-        renderer.castsShadow = false;
-        renderer.OwnMaterial().blend = Blend::Alpha;
+    for (int i = 0; i < kBurstPool && Ball_RightHit_Particle_Kastel; ++i) {
+        // Each copy takes a material of its own, so one burst's colour never shows on another.
+        Node& slot = Ball_RightHit_Particle_Kastel->Copy({.parent = &node()});
+        slot.SetName("RightHit_" + std::to_string(i));
         slot.SetActive(false);
         Ball_RightHit_Particles_Array.push_back(slot);
     }
+    if (Ball_RightHit_Particle_Kastel) Ball_RightHit_Particle_Kastel->SetActive(false);
     HideAllParticles();
 }
 

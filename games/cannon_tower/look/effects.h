@@ -16,6 +16,8 @@ public:
     static inline Ref<Particles_Manager> instance;
     static constexpr int kBurstPool = 10;
 
+    /// The burst that the pool is copied from: a mesh renderer that each use gives its mesh and colour.
+    Ref<Node> Ball_RightHit_Particle_Kastel;
     std::vector<Ref<Node>> Ball_RightHit_Particles_Array;
     int rightHit_Counter = 0;
     Ref<Node> DiamondCollectParticle;

@@ -359,6 +359,10 @@ void BuildEffects() {
                                                         .size = {0.15f, 0.25f},
                                                         .color = kWhite.WithAlpha(0.9f),
                                                         .pull = {0, -10, 0}});
+    // A splash is placed and turned by a holder of its own.
+    for (const Ref<Node>* splash : {&effects.SplashParticle, &effects.SplashParticle_Long}) {
+        (*splash)->SetParent(&root.AddChild((*splash)->Name() + "Holder"));
+    }
     // Snow and the fever's speed lines hang from the camera.
     Camera* camera = Node::FindComponent<Camera>();
     if (camera) {
@@ -388,6 +392,11 @@ void BuildEffects() {
         lines.SetActive(false);
         effects.FeverModeParticle = lines;
     }
+    Node& burst = root.AddChild("RightHit");
+    auto& burstRenderer = burst.Add<MeshRenderer>();
+    burstRenderer.castsShadow = false;
+    burstRenderer.OwnMaterial().blend = Blend::Alpha;
+    effects.Ball_RightHit_Particle_Kastel = burst;
     Node& cube = root.AddChild("CubeParticleRef");
     cube.Add<MeshRenderer>(Shape::Box(Vec3{0.35f}, 0.05f)).SetEnabled(false);
     effects.CubeParticleRef = cube;
