@@ -26,18 +26,24 @@ void FireBallLocalizationManager::LoadLocalizedText(std::string_view fileName) {
         Log::Error(path + " is not a localisation file");
         return;
     }
+    LocalizationData data;
+    bool whole = true;
     for (const auto& item : json["items"]) {
         const auto key = item.is_object() ? item.find("key") : item.end();
         const auto value = item.is_object() ? item.find("value") : item.end();
         if (key == item.end() || value == item.end() || !key->is_string() || !value->is_string()) {
             Log::Error(path + " has an entry that is not a key and a text");
-            return;
+            whole = false;
+            break;
         }
-        // A repeated key ends the load; what came before it stays.
-        if (localizedText.contains(key->get<std::string>())) return;
-        localizedText.emplace(key->get<std::string>(), value->get<std::string>());
+        data.items.push_back({key->get<std::string>(), value->get<std::string>()});
     }
-    isReady = true;
+    for (LocalizationItem& item : data.items) {
+        // A repeated key ends the load; what came before it stays.
+        if (localizedText.contains(item.key)) return;
+        localizedText.emplace(std::move(item.key), std::move(item.value));
+    }
+    isReady = whole;
 }
 
 std::string FireBallLocalizationManager::GetLocalizedValue(std::string_view key) const {

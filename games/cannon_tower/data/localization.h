@@ -3,10 +3,22 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node.h"
 
 namespace cannon_tower {
+
+/// One entry of a language file.
+struct LocalizationItem {
+    std::string key;
+    std::string value;
+};
+
+/// A language file: its entries in file order.
+struct LocalizationData {
+    std::vector<LocalizationItem> items;
+};
 
 /// The key-to-text table of the device's language.
 class FireBallLocalizationManager final : public Component {
