@@ -1,7 +1,9 @@
 #include <functional>
+#include <set>
 
 #include "engine/core/resources.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/cannon_tower.h"
 #include "games/cannon_tower/look/effects.h"
@@ -259,6 +261,24 @@ TEST_F(InGame, MapDragsScrollOnlyOverTheWorldsAndStayCalmWhenFramesAreSlow) {
         EXPECT_LT(path[i - 1] - path[i], 3) << "frame " << i;
     }
     EXPECT_LT(z(), slowStart - 1) << "the drag did not scroll";
+}
+
+TEST_F(InGame, BurstsTakeTheirPoolSlotsInTurnEachInItsOwnColour) {
+    Particles_Manager& effects = *Particles_Manager::instance;
+    ASSERT_EQ(effects.Ball_RightHit_Particles_Array.size(), size_t{Particles_Manager::kBurstPool});
+    const MeshPtr mesh = effects.CubeMesh();
+    std::vector<int> slots;
+    for (int i = 0; i < Particles_Manager::kBurstPool + 1; ++i) {
+        effects.Play_RightHit_Particle(mesh, Color::Bytes(20 * i, 0, 0, 255), 0, {}, Vec3{1});
+        slots.push_back(effects.LastBurstSlot());
+    }
+    EXPECT_EQ(std::set<int>(slots.begin(), slots.end() - 1).size(), size_t{Particles_Manager::kBurstPool});
+    EXPECT_EQ(slots.back(), slots.front()) << "the eleventh burst restarts the oldest";
+    const auto colour = [&](int slot) {
+        return effects.Ball_RightHit_Particles_Array[slot]->Get<MeshRenderer>()->SharedMaterial()->color;
+    };
+    EXPECT_NE(colour(slots[1]), colour(slots[2]));
+    EXPECT_EQ(colour(slots.back()), Color::Bytes(20 * Particles_Manager::kBurstPool, 0, 0, 255));
 }
 
 TEST_F(InGame, AnAutomaticFeverThatFillsWithOnlyTheRewardsBallLeftStillFiresThatFrame) {
