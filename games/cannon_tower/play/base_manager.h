@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -65,12 +66,11 @@ private:
 class BaseManager final : public Component {
 public:
     static inline Ref<BaseManager> instance;
-    /// A reward template: builds one copy under the given parent.
-    using Template = Node& (*)(Node& parent);
 
     std::vector<Ref<Base>> BaseArray;
-    Template GemKastel = &models::MakeGem;
-    Template ChestKastel = &models::MakeChest;
+    /// The reward templates: each builds one copy under the given parent.
+    std::function<Node&(Node& parent)> GemKastel = models::MakeGem;
+    std::function<Node&(Node& parent)> ChestKastel = models::MakeChest;
     std::vector<Ref<Gem>> GemList;
 
     void SetAllBase();
