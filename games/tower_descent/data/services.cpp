@@ -43,9 +43,8 @@ int QualitySwitcher::CalcFPS() const {
 }
 
 void QualitySwitcher::proc() {
-    // A frame of no length says nothing of the device.
-    if (Time::Delta() <= 0) return;
-    if (CalcFPS() < m_minFPS && ++m_counterMins == m_numMinimals) {
+    // A frame of no length says nothing of the device, but the sampling still ends on time.
+    if (Time::Delta() > 0 && CalcFPS() < m_minFPS && ++m_counterMins == m_numMinimals) {
         qualityLevel = std::max(qualityLevel - 1, 0);
         ApplyQuality();
         CancelCall("proc");
