@@ -3,10 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/services/device.h"
+#include "engine/ui/graphic.h"
 #include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
+#include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
 #include "shell/prompts/my_rate.h"
 #include "tests/support/test_app.h"
@@ -134,6 +136,43 @@ TEST(Windows, TheSoundSwitchIsStoredAndSilencesTheGame) {
     EXPECT_EQ(registry.ChildCount(), sources);
     EXPECT_EQ(app.Store().GetInt("quality_test"), 1);
     EXPECT_FLOAT_EQ(app.Store().GetFloat("init_ads_delay"), 0.1f);
+}
+
+TEST(Windows, TheAdFacadeStartsTwoSecondsIntoTheFirstVisitAndAMomentIntoLaterOnes) {
+    TestApp app;
+    for (const float delay : {2.0f, 0.1f}) {
+        ADs::_initialized = false;
+        app.Enter("PlayBallDown");
+        app.Wait(delay - 0.06f);
+        EXPECT_FALSE(ADs::_initialized) << "a visit that waits " << delay << " s";
+        app.Wait(0.12f);
+        EXPECT_TRUE(ADs::_initialized) << "a visit that waits " << delay << " s";
+        app.ReturnToHub();
+    }
+}
+
+TEST(Windows, TheFireRingClosesHalfTheGapEachStepAndStartsEmptyWhenShownAgain) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    GameUI& hud = *UIProc::_instance->m_gameUI;
+    // The run shows the ring from its meter every frame.
+    BallDownGame::_instance->SetEnabled(false);
+    ui::Image& ring = *hud.m_imgCircleBar;
+    hud.ShowFireBar(true, kBlack);
+    hud.UpdateFireBar(1);
+    const float steps = 5;
+    app.Wait(steps * Time::FixedStep());
+    // Within a step of the five that the time holds.
+    EXPECT_GE(ring.FillAmount(), 1 - std::pow(0.5f, steps - 1));
+    EXPECT_LE(ring.FillAmount(), 1 - std::pow(0.5f, steps + 1));
+    EXPECT_EQ(ring.Tint(), kBlack);
+    hud.ShowFireBar(true, kPureRed);
+    EXPECT_GT(ring.FillAmount(), 0.9f) << "showing a shown ring only colours it";
+    EXPECT_EQ(ring.Tint(), kPureRed);
+    hud.ShowFireBar(false, kWhite);
+    hud.ShowFireBar(true, kWhite);
+    EXPECT_EQ(ring.FillAmount(), 0);
+    EXPECT_EQ(hud.m_targetCircleAmount, 0);
 }
 
 TEST(Windows, ASlowDeviceLosesItsSmoothEdgesOnceAndOnlyOnItsFirstVisit) {
