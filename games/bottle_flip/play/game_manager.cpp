@@ -8,10 +8,7 @@
 
 namespace bottle_flip {
 
-using shell::AdsAll;
 using shell::MyAds;
-using shell::MyRate;
-using shell::MyTipView;
 namespace {
 
 constexpr float kLoudspeakerCoolDown = 10;  // scaled seconds

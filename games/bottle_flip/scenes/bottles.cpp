@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/scenes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -88,7 +90,7 @@ MeshPtr BottleMesh(int type) {
     top = {{0, 1 - cap}, {neck * 1.3f, 1 - cap}, {neck * 1.3f, 1}, {0, 1}};
     Shape shape = Shape::Lathe(glass, 16).Colored(look.glass) + Shape::Lathe(top, 12).Colored(look.cap);
     // A label band around the body.
-    const float bandRadius = (style % 4 == 2 ? body : body) + 0.006f;
+    const float bandRadius = body + 0.006f;
     shape += Shape::Cylinder(bandRadius, 0.16f, 0, 16).At({0, 0.3f, 0}).Colored(look.label);
     return shape.At({0, -0.5f, 0}).ToMesh();
 }

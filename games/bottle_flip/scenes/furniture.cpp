@@ -1,5 +1,6 @@
 #include "games/bottle_flip/scenes/furniture.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace bottle_flip {

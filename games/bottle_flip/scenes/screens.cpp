@@ -13,8 +13,6 @@ using kit::At;
 using kit::Icon;
 using kit::Prize;
 
-constexpr float kModelScale = 140;  // canvas units for each world unit of a bottle shown in the UI
-
 Node& FullPanel(Node& root, std::string name) {
     Node& panel = ui::AddPanel(root, std::move(name));
     ui::FrameOf(panel).Stretch();

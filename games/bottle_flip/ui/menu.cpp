@@ -11,10 +11,7 @@
 
 namespace bottle_flip {
 
-using shell::AdsAll;
 using shell::MyAds;
-using shell::MyRate;
-using shell::MyTipView;
 namespace {
 
 constexpr float kFoldedWidth = 45;

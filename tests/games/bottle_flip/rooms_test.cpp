@@ -107,6 +107,7 @@ std::string NameOf(const testing::TestParamInfo<RoomCase>& info) {
 
 std::vector<RoomCase> AllRooms() {
     std::vector<RoomCase> rooms;
+    rooms.reserve(30);
     for (int level = 0; level < 10; ++level) rooms.push_back({fmt::format("level_{:02}", level), level});
     for (int pool = 0; pool < 20; ++pool) rooms.push_back({fmt::format("pool_{:02}", pool), 10, pool});
     return rooms;

@@ -191,7 +191,7 @@ TEST(BottleFlipWorld, TheWallsTakeTheLevelsColourAndAnEmptyListChangesNothing) {
     Manager().levelColors.configColors.clear();
     WorldControl::Instance->RestartLevel();
     app.Wait(0.1f);
-    EXPECT_FALSE(Manager().levelColors.configColors.size());
+    EXPECT_TRUE(Manager().levelColors.configColors.empty());
 }
 
 // The bottle
