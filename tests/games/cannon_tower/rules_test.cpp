@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/resources.h"
@@ -206,6 +207,59 @@ TEST(Rotation, EarlyLevelsSpinPlainlyAndASlowDownComesBackExactly) {
     ring.RegularRotation();
     EXPECT_FLOAT_EQ(ring.duration, chosen);
     harness.Wait(3);
+}
+
+/// Runs one rotation type directly.
+struct TypeProbe final : RotateRing_Editor {
+    using RotateRing_Editor::RunType;
+};
+
+TEST(Rotation, EachTypeTurnsByItsStepsAndGoesOnOrComesBackAsItShould) {
+    Harness harness;
+    harness.SetFrameLength(1.0f / 60);
+    harness.Boot();
+    // With one second a step and the short steps 1 / 1.8 of it; at the ends of eased steps the ring stands still.
+    const float d = 1 / 1.8f;
+    const float quarter = 360 * (1 - std::cos(kPi / 4)) / 2;  // an eased step a quarter of the way
+    struct Sample {
+        float at, angle, within;
+    };
+    struct Case {
+        int type;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {11, {{0.5f, 180, 8}, {1.25f, 90, 8}}},
+        {21, {{0.25f, quarter, 9}, {1.25f, 360 - quarter, 9}}},
+        {22, {{1, 0, 3}, {1.25f, 720 - 2 * quarter, 16}}},
+        {31, {{1, 270, 3}, {2, 180, 3}}},
+        {32, {{1, 90, 3}, {3, 270, 3}}},
+        {33, {{1, 180, 3}, {2, 0, 3}}},
+        {34, {{1.25f, quarter, 9}}},
+        {35, {{1.25f, 2 * quarter, 16}}},
+        {41, {{1, 180, 3}, {1 + d, 90, 3}, {2 + d, 270, 3}}},
+        {42, {{d, 90, 3}, {2 * d, 0, 3}, {2 * d + 1, 180, 3}}},
+        {43, {{1, 0, 3}, {1 + d, 180, 3}, {2 + 2 * d, 0, 3}}},
+        {44, {{1, 0, 3}, {1 + d, 180, 3}}},
+        {45, {{1, 180, 3}, {1 + d, 90, 3}}},
+        {46, {{1, 0, 3}, {1.25f, 360 - quarter, 9}}},
+        {47, {{d, 270, 3}, {d + 1, 0, 3}}},
+    };
+    for (const Case& c : cases) {
+        auto& ring = Node::Create("Ring").Add<TypeProbe>();
+        ring.duration = 1;
+        ring.rotateDir = 1;
+        ring.RunType(c.type);
+        long frames = 0;
+        for (const Sample& sample : c.samples) {
+            const long until = std::lround(sample.at * 60);
+            harness.RunFrames(static_cast<int>(until - frames));
+            frames = until;
+            const float off = std::remainder(ring.node().LocalEuler().y - sample.angle, 360.0f);
+            EXPECT_NEAR(off, 0, sample.within) << "type " << c.type << " at " << sample.at << " s";
+        }
+        ring.node().Destroy();
+    }
 }
 
 TEST(StoredValues, DamagedOrSharedValuesGiveDefaultsAndKeepTheRest) {
