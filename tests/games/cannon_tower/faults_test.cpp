@@ -375,4 +375,30 @@ TEST(DamagedData, ABrokenPatternFileStillGivesAPlayableLevel) {
         "the first level to be cleared", [] { return Saved().GetInt("CurrentLevel", 1) >= 2; }, 240);
 }
 
+TEST(DamagedData, ABrokenTowerFileStillGivesTowersToShootAt) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"wrong kinds everywhere", R"({"towers": [{"shape": "round", "twist": [], "scales": 3}, 5],
+                                       "sets": {"fruit": [0, 99, "a", -4], "sharp": {}}})"},
+        {"no sets", R"({"towers": [{"shape": 3}]})"},
+        {"not JSON", "towers: many"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        app.GoToMenu();
+        Resources::StandIn("cannon_tower/towers.json", c.text);
+        app.Enter("PlayFireBall");
+        app.WaitForButton("PlayBtn");
+        app.Wait(2);
+        EXPECT_GT(StackManager::instance->stackList.size(), 30u);
+        EXPECT_EQ(Saved().GetInt("Gem"), 0);
+        app.AutoplayUntil(
+            "the first gem", [] { return Saved().GetInt("Gem") >= 1; }, 120);
+    }
+}
+
 }  // namespace
