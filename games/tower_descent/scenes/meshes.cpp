@@ -1,5 +1,8 @@
 #include "games/tower_descent/scenes/meshes.h"
 
+#include <functional>
+#include <map>
+
 #include "engine/render/shapes.h"
 #include "kit/palette.h"
 
