@@ -8,6 +8,7 @@
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/look/block_shapes.h"
+#include "games/cannon_tower/play/game_manager.h"
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/ring_object.h"
 #include "games/cannon_tower/play/rings_manager.h"
@@ -273,6 +274,8 @@ TEST(StoredValues, DamagedOrSharedValuesGiveDefaultsAndKeepTheRest) {
     store.SetInt("CurrentLevel", std::numeric_limits<int>::max());
     prefs::RaiseCurrentLevel();
     EXPECT_EQ(prefs::CurrentLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(FireBallGameManager::LevelPoints(10), int64_t{10} * std::numeric_limits<int>::max())
+        << "a near miss on the last level scores in 64 bits";
     EXPECT_EQ(prefs::WorldOf(std::numeric_limits<int>::max()), (std::numeric_limits<int>::max() - 1) / 7);
     EXPECT_EQ(prefs::WorldOf(-6), -1);
     EXPECT_EQ(prefs::ThemeOf(-6), 5);
