@@ -107,9 +107,10 @@ in float vFog;
 
 float Shade() {
 #ifdef SHADOWED
-    vec3 along = vec3(0.9, 0.35, 0.0) * uShadowTexel, across = vec3(-along.y, along.x, 0.0);
-    float light = (texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along) +
-                   texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across)) * 0.25;
+    // Two filtered looks nearly two texels apart along the diagonal soften an edge much as four would; on a software
+    // renderer each look costs about as much as the rest of the pixel.
+    vec3 apart = vec3(0.65, 0.65, 0.0) * uShadowTexel;
+    float light = (texture(uShadowMap, vShadow + apart) + texture(uShadowMap, vShadow - apart)) * 0.5;
     vec3 fromMiddle = abs(vShadow - 0.5);
     float inside = clamp((0.5 - max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z))) * 20.0, 0.0, 1.0);
     return (1.0 - light) * inside * uShadowStrength;

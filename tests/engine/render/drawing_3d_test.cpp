@@ -93,6 +93,36 @@ TEST_F(Drawing3D, ADecalEndsAtTheEdgeOfItsSurface) {
     EXPECT_TRUE(Shows({1.25f, 2.5f, 0}, At({0, 0, -5})));
 }
 
+TEST_F(Drawing3D, AShadowsEdgeIsSoftButShortWhicheverWayItRuns) {
+    // From straight above, with a sun straight above, a shadow texel spans about two pixels.
+    camera.orthographic = true;
+    camera.node().SetPosition({0, 10, 0}).SetEuler({90, 0, 0});
+    auto& sun = Node::Create("Sun").SetEuler({90, 0, 0}).Add<DirectionalLight>();
+    sun.shadowDistance = 0;
+    sun.shadowRadius = 2.6f * Camera::Main()->size;
+    sun.shadowStrength = 1;
+    Put(Shape::Box({2, 0.2f, 2}), {0, 2, 0}, kRed).node().SetLocalEuler({0, 20, 0});
+    Draw();
+    const auto brightness = [&](Vec3 at) {
+        const Color pixel = At(at);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const float lit = brightness({3, 0, 3});
+    const float dark = brightness({0, 0, 0});
+    ASSERT_LT(dark, lit - 0.3f);
+    const float pixel = 2 * Camera::Main()->size / Screen::Size().y;
+    for (const float degrees : {0.0f, 45.0f, 90.0f, 135.0f, 200.0f, 290.0f}) {
+        const Vec3 way = FromEuler({0, degrees, 0}) * Vec3{1, 0, 0};
+        int between = 0;
+        for (float along = 0.5f; along < 2; along += pixel) {
+            const float value = brightness(way * along);
+            between += value > dark + 0.1f && value < lit - 0.1f;
+        }
+        EXPECT_GE(between, 1) << "a hard edge at " << degrees << " degrees";
+        EXPECT_LE(between, 8) << "a blurred edge at " << degrees << " degrees";
+    }
+}
+
 TEST_F(Drawing3D, MultisamplingSmoothsEdgesUnlessSwitchedOff) {
     floor.node().SetActive(false);
     Put(Shape::Sphere(2), {}, kWhite);
