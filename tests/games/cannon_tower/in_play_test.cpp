@@ -281,4 +281,40 @@ TEST_F(InPlay, TheDotsCentreTheirRowAndOnlyTheLastSubLevelWaitsForTwentyRewardHi
     EXPECT_EQ(hud.hitCount, levels.HitValuesArray[1] + 20);
 }
 
+TEST_F(InPlay, TheSwallowFeverTakesUpToEightBlocksAndTheBallsInFlightThenGivesInputBack) {
+    FireBallGameManager& manager = *FireBallGameManager::instance;
+    manager.flags.isV112_SwallowFever = true;
+    manager.flags.isV17_FeverMode_Trigger = false;
+    manager.flags.isV110_NoFeverChest = true;
+    RingsManager::instance->node().SetActive(false);
+    BallsManager& balls = *BallsManager::instance;
+    StackManager& stack = *StackManager::instance;
+    HUD_Manager& hud = *HUD_Manager::instance;
+
+    // Two balls on their way, then the bar fills.
+    app.Press({270, 500});
+    app.RunFrames(5);
+    ASSERT_EQ(balls.counter, 2);
+    std::vector<Ref<BallElement>> flying{balls.BallsList[0], balls.BallsList[1]};
+    const int64_t score = manager.score;
+    const size_t blocks = stack.stackList.size();
+    const int hits = hud.hitCount;
+    balls.barCounter = 0.995f;
+    app.RunFrames(1);
+    EXPECT_EQ(stack.stackList.size(), blocks - 8);
+    EXPECT_EQ(hud.hitCount, hits - 8);
+    EXPECT_EQ(manager.score - score, 8);
+    for (const auto& ball : flying) EXPECT_TRUE(!ball || ball->node().IsDoomed()) << "a ball in flight is swallowed";
+    // Two swallowed in flight and five skipped for eight hits: one ball is left over, which the reward ignores.
+    int inFlight = 0;
+    for (const auto& ball : balls.BallsList) {
+        if (ball && !ball->node().IsDoomed() && ball->isBallFired && ball->canAcceptCall) ++inFlight;
+    }
+    EXPECT_EQ(balls.BallCount() - balls.counter + inFlight, hud.hitCount + 1);
+    app.Release();
+    app.Wait(1.1f);
+    EXPECT_EQ(balls.thisUpdate, &BallsManager::GetInput) << "input comes back a second later";
+    EXPECT_FALSE(balls.isPrevEnable);
+}
+
 }  // namespace
