@@ -50,14 +50,11 @@ public:
     enum class Space {
         /// After all cameras, by sorting order; world x and y are screen pixels.
         Overlay,
-        /// By `OwnCamera` alone, whatever its layers, and not hidden by meshes.
-        Camera,
         /// Like any other renderer.
         World
     };
 
     virtual Space DrawSpace() const { return Space::World; }
-    virtual const Camera* OwnCamera() const { return nullptr; }
     /// Inside another group: whether it is sorted by its own order instead of drawn in its place in that one.
     virtual bool SortsAlone() const { return false; }
 

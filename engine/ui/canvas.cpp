@@ -13,17 +13,6 @@ Canvas& Canvas::Overlay(Node& node, int order) {
     return canvas;
 }
 
-Canvas& Canvas::Through(Node& node, Camera& camera, int order, float distance) {
-    const BuildScope scope;
-    Canvas& canvas = node.Add<Canvas>();
-    canvas.sortingOrder = order;
-    canvas.space = Space::Camera;
-    canvas.camera = camera;
-    canvas.distance = distance;
-    canvas.Fit();
-    return canvas;
-}
-
 Canvas& Canvas::InWorld(Node& node, Vec2 size, int order) {
     const BuildScope scope;
     Canvas& canvas = node.Add<Canvas>();
@@ -78,16 +67,11 @@ const Canvas& Canvas::Outer() const {
 }
 
 RenderGroup::Space Canvas::DrawSpace() const {
-    const Canvas& outer = Outer();
-    return outer.space == Space::Camera && !outer.camera ? Space::Overlay : outer.space;
-}
-
-const Camera* Canvas::OwnCamera() const {
-    return Outer().camera.Get();
+    return Outer().space;
 }
 
 const Camera* Canvas::Viewer() const {
-    return DrawSpace() == Space::World ? Camera::Main() : OwnCamera();
+    return DrawSpace() == Space::World ? Camera::Main() : nullptr;
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 point) const {
@@ -102,20 +86,13 @@ Ray Canvas::ScreenRay(Vec2 point) const {
 
 void Canvas::Fit() {
     if (nested || space == Space::World) return;
-    float scale = ScaleFactor();
-    const Vec2 size = Screen::Size() / scale;
-    FrameOf(*this).SetSize(size);
+    const float scale = ScaleFactor();
+    FrameOf(*this).SetSize(Screen::Size() / scale);
 
-    Vec3 position = WithZ(Screen::Size() / 2.0f);
-    Quat rotation = kNoRotation;
-    if (camera) {
-        position = camera->node().Position() + camera->node().Forward() * distance;
-        rotation = camera->node().Rotation();
-        scale = 2 * camera->HalfExtent(distance).y / size.y;
-    }
+    const Vec3 centre = WithZ(Screen::Size() / 2.0f);
     const Vec3 localScale = Vec3(scale) / (node().Parent() ? node().Parent()->WorldScale() : Vec3(1));
     if (IsFinite(localScale) && localScale != node().LocalScale()) node().SetLocalScale(localScale);
-    if (position != node().Position() || rotation != node().Rotation()) node().SetPose(position, rotation);
+    if (centre != node().Position() || node().Rotation() != kNoRotation) node().SetPose(centre, kNoRotation);
 }
 
 void Group::SetShown(bool shown) {

@@ -6,13 +6,11 @@
 namespace ui {
 
 /// The root of a tree of widgets. It draws everything below it in the order of the tree, meshes and particles too, and
-/// is itself sorted by `sortingOrder`. An overlay or camera canvas places and scales its node to fill the screen.
+/// is itself sorted by `sortingOrder`. An overlay canvas places and scales its node to fill the screen.
 class Canvas final : public RenderGroup {
 public:
     /// Above everything that cameras draw.
     static Canvas& Overlay(Node& node, int order = 0);
-    /// That far in front of the camera, sorted among its sprites.
-    static Canvas& Through(Node& node, Camera& camera, int order = 0, float distance = 10);
     /// Wherever the node is, as the main camera sees it. Scale the node to turn canvas units into world units.
     static Canvas& InWorld(Node& node, Vec2 size, int order = 0);
     /// Part of the canvas above it, but drawn and hit by an order of its own.
@@ -38,7 +36,6 @@ public:
     Vec2 FromScreen(Vec2 point) const { return FrameOf(*this).FromScreen(point).value_or(Vec2{}); }
 
     Space DrawSpace() const override;
-    const Camera* OwnCamera() const override;
     bool SortsAlone() const override { return true; }
 
 private:
@@ -53,8 +50,6 @@ private:
 
     Space space = Space::Overlay;
     bool nested = false;
-    Ref<Camera> camera;
-    float distance = 0;
     Vec2 referenceSize{1080, 1920};
     float match = 0;
 };

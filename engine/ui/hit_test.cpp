@@ -69,7 +69,6 @@ Node* Router::HitTest(Vec2 screenPoint) const {
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas || !canvas->IsRunning() || !canvas->Outer().IsRunning()) continue;
         if (World::Current().Suspended() && !canvas->Outer().worksWhileSuspended) continue;
-        if (canvas->OwnCamera() && !canvas->OwnCamera()->IsRunning()) continue;
         if ((front && !IsInFront(*canvas, *front)) || !AdmittedFromAbove(canvas->node(), screenPoint)) continue;
         if (Node* hit = Topmost(canvas->node(), screenPoint)) {
             front = canvas.Get();

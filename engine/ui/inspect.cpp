@@ -25,7 +25,6 @@ bool HasArea(const Node& node) {
 bool Shows(Text& text) {
     const Canvas* canvas = Canvas::Of(text.node());
     if (!text.IsRunning() || !canvas || !HasArea(text.node()) || text.node().IsDoomed()) return false;
-    if (canvas->OwnCamera() && !canvas->OwnCamera()->IsRunning()) return false;
 
     float alpha = text.ShownColor().a;
     Rect window = WholeScreen();

@@ -173,9 +173,8 @@ void Painter::DrawView(const View& view, const Camera* camera) {
     for (Entry entry : entries) {
         const auto space = entry.group ? entry.group->DrawSpace() : RenderGroup::Space::World;
         const Node& node = entry.renderer->node();
-        const bool shows = space == RenderGroup::Space::Overlay  ? !camera
-                           : space == RenderGroup::Space::Camera ? camera && entry.group->OwnCamera() == camera
-                                                                 : camera && (camera->layers & LayerBit(node.Layer()));
+        const bool shows =
+            space == RenderGroup::Space::Overlay ? !camera : camera && (camera->layers & LayerBit(node.Layer()));
         if (!shows) continue;
         if (camera) entry.depth = glm::dot(node.Position(), forward);
         seen.push_back(entry);

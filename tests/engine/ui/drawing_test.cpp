@@ -45,7 +45,7 @@ TEST_F(Drawing, GroupsFadeAndClipsCutWhatIsBelowThem) {
 }
 
 TEST_F(Drawing, CanvasesAndSpritesShareOneOrder) {
-    Node& canvas = ui::Canvas::Through(Node::Create("Canvas"), camera, 10).node();
+    Node& canvas = ui::Canvas::InWorld(Node::Create("Canvas").SetLocalScale(0.01f), {1080, 1920}, 10).node();
     ui::Canvas::Nested(ui::AddImage(canvas, "Lifted", {}, {}, {100, 100}, kGreen).node(), 30);
     ui::AddImage(canvas, "Plate", {}, {}, {600, 600}, kRed);
     Node::Create("Tile").Add<SpriteRenderer>(Sprite(), Vec2{3, 3}, kBlue, 20);

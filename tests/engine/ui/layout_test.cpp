@@ -47,20 +47,17 @@ TEST_F(Layout, ACanvasMatchesWidthOrHeightAsSoonAsItIsSet) {
     ExpectNear(ui::FrameOf(tall).ScreenRect().max, {540, 1200});
 }
 
-TEST_F(Layout, ACameraCanvasHasWorldPositionsAndFollowsItsCamera) {
-    Camera& flat = Camera::Orthographic("Flat", 9.6f, kBlack);
-    Node& sheet = ui::Canvas::Through(Node::Create("Sheet"), flat).node();
-    ui::Button& button = AddButton(sheet, "flat", {200, -60});
+TEST_F(Layout, AWorldCanvasHasWorldPositionsAndTakesTapsWhereTheMainCameraSeesIt) {
+    Camera::Orthographic("Eye", 9.6f, kBlack);
+    Node& sheet = ui::Canvas::InWorld(Node::Create("Sheet").SetLocalScale(0.01f), {1080, 1920}).node();
+    ui::Button& button = AddButton(sheet, "sheet", {200, -60});
     ExpectNear(ui::FrameOf(button).WorldRect().min, {1, -1.6f});
-
-    Camera& deep = Camera::Perspective("Deep", 60, kBlack);
-    AddButton(ui::Canvas::Through(Node::Create("Glass"), deep).node(), "deep", {-300, 700});
-    flat.node().Translate({50, 0, 0});
-    deep.node().SetEuler({30, 70, 0});
     Tap({290, -60});
     Tap({310, -60});
-    Tap({-390, 790});
-    EXPECT_EQ(TakeLog(), "flat deep ");
+    sheet.Translate({-1, 0, 0});
+    Tap({150, -60});
+    Tap({250, -60});
+    EXPECT_EQ(TakeLog(), "sheet sheet ");
 }
 
 TEST_F(Inspection, ListsOnlyTheTextsThatShow) {
