@@ -3,7 +3,9 @@
 #include <chrono>
 #include <ctime>
 #include <iomanip>
+#include <locale>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
@@ -26,12 +28,22 @@ namespace {
 
 constexpr float kPanelStep = 40 * kUiScale;
 
+/// The device's own conventions for dates, or the plain ones where the system has none to offer.
+std::locale DeviceLocale() {
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
+}
+
 /// Dates go to the store as the device's own short form of date and time.
 std::string FormatDate(double secondsSince1970) {
     const std::time_t time = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     localtime_r(&time, &local);
     std::ostringstream text;
+    text.imbue(DeviceLocale());
     text << std::put_time(&local, "%x %X");
     return text.str();
 }
@@ -39,6 +51,7 @@ std::string FormatDate(double secondsSince1970) {
 std::optional<double> ParseDate(const std::string& text) {
     std::tm local{};
     std::istringstream in(text);
+    in.imbue(DeviceLocale());
     in >> std::get_time(&local, "%x %X");
     if (in.fail()) return std::nullopt;
     local.tm_isdst = -1;

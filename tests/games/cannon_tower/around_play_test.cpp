@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 #include "engine/physics3d/physics3d.h"
@@ -306,6 +307,46 @@ TEST_F(AroundPlay, TheMenuStacksItsShownSwitchesFlipsStoredValuesAndStepsNoLower
         Saved().SetInt("CurrentLevel", from);
         menu.LeftBtnClick();
         EXPECT_EQ(Saved().GetInt("CurrentLevel"), to) << "from " << from;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuDays, AStartOnTheNextDayReadsBackTheLastOneAndAnUnreadableDateCountsAsNow) {
+    TestApp app;
+    // From noon on some day, local time.
+    const std::time_t someDay = 1700000000;
+    std::tm local{};
+    localtime_r(&someDay, &local);
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    const double noon = static_cast<double>(std::mktime(&local));
+    struct Visit {
+        const char* what;
+        double hoursLater;
+        const char* storedBefore;  // or none to keep what the last start wrote
+        int days;
+    };
+    const Visit visits[] = {
+        {"a first start leaves the count unset", 0, nullptr, 1},
+        {"later the same day", 3, nullptr, 1},
+        {"the next day", 22, nullptr, 2},
+        {"a date that cannot be read", 44, "not a date", 2},
+        {"the day after, from the date that replaced it", 66, nullptr, 3},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        if (v.storedBefore) app.Store().SetString("LastDateTime", v.storedBefore);
+        Time::SetWall(noon + v.hoursLater * 3600);
+        app.Enter("PlayFireBall");
+        app.WaitForButton("PlayBtn");
+        EXPECT_EQ(app.Store().GetInt("PlayDaysInRow", 1), v.days);
+        EXPECT_EQ(app.Store().GetInt("FirstTimeGameOpen"), 1);
+        EXPECT_FALSE(app.Store().GetString("FirstDateTime").empty());
+        app.ReturnToHub();
     }
 }
 
