@@ -11,6 +11,8 @@
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/ui/hud.h"
+#include "games/cannon_tower/ui/menu.h"
+#include "shell/prompts/my_rate.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -315,6 +317,25 @@ TEST_F(InPlay, TheSwallowFeverTakesUpToEightBlocksAndTheBallsInFlightThenGivesIn
     app.Wait(1.1f);
     EXPECT_EQ(balls.thisUpdate, &BallsManager::GetInput) << "input comes back a second later";
     EXPECT_FALSE(balls.isPrevEnable);
+}
+
+TEST_F(InPlay, TheRatingPromptIsOfferedOnlyAsALevelAfterAFifthBegins) {
+    auto rate = shell::MyRate::GetInstance();
+    ASSERT_TRUE(rate);
+    ASSERT_TRUE(rate->_isCanShowRate());
+    struct Step {
+        int next;
+        bool prompt;
+    };
+    // The prompt is shown once at most, so the levels without it come first; all are in the first world.
+    for (const Step step : {Step{7, false}, {3, false}, {6, true}}) {
+        Saved().SetInt("CurrentLevel", step.next);
+        LevelClearScreen::instance->NextLevelBtn();
+        app.RunFrames(2);
+        EXPECT_EQ(rate->node().Active(), step.prompt) << "as level " << step.next << " begins";
+        EXPECT_TRUE(Menu::instance->node().Active()) << "the next level opens on the menu";
+        rate->CloseRate();
+    }
 }
 
 }  // namespace
