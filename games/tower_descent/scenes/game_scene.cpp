@@ -73,9 +73,9 @@ Node& BuildCamera() {
 void BuildLight() {
     auto& sun = Node::Create("Sun").SetEuler(kSunAngles).Add<DirectionalLight>();
     sun.intensity = 0.42f;
-    sun.shadowDistance = 6;
-    sun.shadowRadius = 5;
-    sun.shadowStrength = 0.6f;
+    // The tower has a light of its own and takes no shadows, and nothing else is ever in one: a shadow map each
+    // frame would change no pixel.
+    sun.shadows = false;
 }
 
 ParticleSystem& Puff(Node& ball) {

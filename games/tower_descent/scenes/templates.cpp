@@ -67,7 +67,7 @@ void BuildFigure(Node& root, const FigureKind& kind) {
     Node& part = root.AddChild("Part", place.position);
     part.SetLocalRotation(place.rotation);
     part.Add<FigurePart>();
-    // The ball and the pole cast the shadows that matter; a ring on the ring below would only cost time.
+    // It casts no shadow, the scene drawing none, and solids that cast none come after the pole.
     part.Add<MeshRenderer>(PartMesh(kind.outline, kind.parts), TowerMaterial()).castsShadow = false;
     part.Add<Body3D>(BodyType::Kinematic).SetUsesGravity(false);
     part.Add<ConvexCollider3D>(PartHull(kind.outline, kind.parts)).SetTrigger();
