@@ -237,7 +237,11 @@ void BuildSelection(Node& canvas) {
         ui::AddImage(item, "Disc", Sprite::Circle(), {0, -230}, {420, 120}, kit::kInk.WithAlpha(0.15f));
         Node& stage = item.AddChild("Stage", {0, -150, -400});
         stage.SetLocalScale(4.6f);
+        // Authored at the size and turn that the screen poses its characters in, so that one not yet posed is seen
+        // beside the middle as it will stand there.
         Node& model = models::MakeCharacter(stage, i);
+        model.SetLocalScale(CannonSelectionScreen::kCharacterScale);
+        model.SetLocalEuler({0, -60, 0});
         entry.tankElement = model.Need<TankElement>();
         UnlockValues rule;
         switch (i) {

@@ -89,7 +89,7 @@ void CannonSelectionScreen::ActivateCannonSelection(bool _isEnable) {
         if (!entry) continue;
         entry->myNumber = i;
         if (entry->tankElement) {
-            entry->tankElement->multiplier = 55;
+            entry->tankElement->multiplier = kCharacterScale;
             entry->tankElement->myNumber = "CharacterScreen_" + std::to_string(i);
         }
         entry->node().SetLocalPosition({kSpacing * static_cast<float>(i), 0, 0});

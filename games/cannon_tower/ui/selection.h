@@ -48,6 +48,8 @@ class CannonSelectionScreen final : public Component {
 public:
     static inline Ref<CannonSelectionScreen> instance;
     static constexpr float kSpacing = 175 * 3;
+    /// The scale of every move of the characters on this screen.
+    static constexpr int kCharacterScale = 55;
 
     Ref<Node> UiRootObj;
     Ref<ui::Carousel> centerOnChild;

@@ -20,6 +20,12 @@ TEST(Characters, GemsBuyACharacterThatPlaysOnceSelectedAndLevelsUnlockOthers) {
     app.WaitForButton("BallSkinBtn");
     app.Tap("BallSkinBtn");
     app.WaitForButton("SelectBtnClick");
+    // Every character on offer is drawn at the size it is posed at, not only the one in the middle.
+    CannonSelectionScreen& screen = *CannonSelectionScreen::instance;
+    const float posed = screen.curr_CannonElement->tankElement->node().WorldScale().y;
+    for (const auto& entry : screen.CannonElementsArray) {
+        EXPECT_GT(entry->tankElement->node().WorldScale().y, 0.3f * posed) << entry->Name();
+    }
     // One swipe to the left brings the next character to the middle.
     app.Press({420, 480});
     for (float x = 400; x >= 180; x -= 20) app.Move({x, 480});
