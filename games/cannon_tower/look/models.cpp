@@ -16,7 +16,6 @@ constexpr Color kWhiteEye = Color::Hex(0xFFFFFF);
 constexpr Color kCheek = Color::Hex(0xFF8FA3);
 constexpr Color kGold = Color::Hex(0xFFC93C);
 constexpr Color kWood = Color::Hex(0x9B5A33);
-constexpr Color kWoodDark = Color::Hex(0x6E3B20);
 
 /// Two eyes looking along -z from a head of that radius at that height.
 Shape Eyes(float y, float forward, float apart, float size = 0.09f) {

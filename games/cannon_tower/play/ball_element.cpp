@@ -22,7 +22,6 @@ namespace {
 const Vec3 kTarget{0, 0, 11};  // in the ball holder's space, beyond the tower
 const Vec3 kOutOfPlay{0, 0, -10};
 constexpr float kFireBallRadius = 0.75f;
-constexpr float kBallRadius = 0.5f;
 constexpr float kBurstSpeed = 20;
 
 void Burst(Node& segment) {

@@ -67,6 +67,7 @@ ColorClass BoostScheme() {
 std::vector<int> SchemeOrder() {
     // Levels follow worlds: seven levels of one theme, its two schemes in turn.
     std::vector<int> order;
+    order.reserve(42);
     for (int level = 0; level < 42; ++level) order.push_back(2 * (level / 7) + level % 2);
     return order;
 }

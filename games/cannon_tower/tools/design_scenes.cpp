@@ -95,7 +95,8 @@ void BuildStagingPanel(const SceneMaterials& materials) {
     const char* captions[] = {"SCORE", "GEMS",   "LEVEL", "DOTS", "WATER", "ROCKS",  "FOG",      "GROUND",
                               "BOSS",  "PLAYER", "POWER", "GIFT", "FEVER", "SPLASH", "NEAR MISS"};
     for (int i = 0; i < 15; ++i) {
-        const Vec2 at{i % 2 == 0 ? -235.0f : 235.0f, 580 - 100.0f * static_cast<float>(i / 2)};
+        const int row = i / 2;
+        const Vec2 at{i % 2 == 0 ? -235.0f : 235.0f, 580 - 100.0f * static_cast<float>(row)};
         *switches[i] = kit::Toggle(card, captions[i], at, 440);
     }
     staging.LevelNumberField = kit::InputField(card, "LEVEL", {-310, -260}, {280, 100});
@@ -143,7 +144,8 @@ void BuildStagingPanel(const SceneMaterials& materials) {
         &staging.WaterImageValueImage, &staging.BallImageValueImage, &staging.LightValueImage,
         &staging.ObstacleValueImage,   &staging.GroundValueImage,    &staging.PlayerValueImage};
     for (int i = 0; i < 9; ++i) {
-        const Vec2 at{-320 + 160.0f * static_cast<float>(i % 5), -120 - 170.0f * static_cast<float>(i / 5)};
+        const int row = i / 5;
+        const Vec2 at{-320 + 160.0f * static_cast<float>(i % 5), -120 - 170.0f * static_cast<float>(row)};
         *swatches[i] = kit::Plate(colourCard, "Swatch", at, {130, 130}, kWhite);
     }
     colourCard.SetActive(false);

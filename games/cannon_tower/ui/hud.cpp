@@ -53,7 +53,8 @@ void HUD_Manager::EnableScreen(bool _isEnable) {
 
 void HUD_Manager::CreateDots() {
     const int n = LevelManager::instance ? LevelManager::instance->subLevelCount : 0;
-    float first = -kDotSpacing * static_cast<float>(n / 2);
+    const int beforeMiddle = n / 2;
+    float first = -kDotSpacing * static_cast<float>(beforeMiddle);
     if (n % 2 == 0) first += kDotSpacing / 2;
     for (int i = 0; i < std::ssize(DotsList); ++i) {
         if (!DotsList[i]) continue;

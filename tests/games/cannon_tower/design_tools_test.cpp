@@ -1,4 +1,7 @@
 #include "games/cannon_tower/tools/design_tools.h"
+
+#include <gtest/gtest.h>
+
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/services/store.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"

@@ -1,4 +1,7 @@
 #include "games/cannon_tower/ui/selection.h"
+
+#include <gtest/gtest.h>
+
 #include "engine/services/store.h"
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/play/tank_animation.h"

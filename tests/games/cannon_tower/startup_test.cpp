@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "engine/render/camera.h"
@@ -85,7 +87,7 @@ TEST(StartUp, OnlyAScreenTallerThanNineteenToTenWidensTheViews) {
         float game, map;
     };
     // 1026 / 540 is 1.9 exactly in floats.
-    for (const Case c : {Case{{540, 1026}, 60, 60}, {{540, 1030}, 65, 70}, {{540, 960}, 60, 60}}) {
+    for (const Case& c : {Case{{540, 1026}, 60, 60}, {{540, 1030}, 65, 70}, {{540, 960}, 60, 60}}) {
         TestApp app({.size = c.size});
         app.Enter("PlayFireBall");
         app.Wait(0.5f);
