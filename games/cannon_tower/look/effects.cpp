@@ -224,7 +224,8 @@ void NearMissEffect::SetText(int _score) {
         if (!label) continue;
         label->SetTint(kWhite);
         const Color outline = ColorManager::instance ? ColorManager::instance->CurrentColorObj.PillarColor : kBlack;
-        label->SetOutline(label->Style().outlineWidth > 0 ? label->Style().outlineWidth : 4, outline.WithAlpha(0.5f));
+        label->SetOutline(label->Style().outlineWidth > 0 ? label->Style().outlineWidth : 4,
+                          outline.WithAlpha(128.0f / 255));
     }
     if (scoreText) Tween::Fade(*scoreText, 0, 0.5f).Delay(1).SetEase(Ease::OutCubic);
     if (text) {
