@@ -1,4 +1,5 @@
 #include "engine/animation/particles.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_groups.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -85,6 +86,8 @@ Camera& BuildCamera(BottleControl& bottle) {
     follow.trackingObject = bottle.node();
     follow.offset = kCameraOffset;
     camera.node().Add<CameraFovAdjuster>().thisCamera = camera;
+    // Props are heard from where the player looks, not from the start of the level.
+    Audio::SetListener(camera.node());
     return camera;
 }
 

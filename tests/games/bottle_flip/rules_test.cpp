@@ -517,3 +517,26 @@ TEST(BottleFlipWorld, TheFirstRoomIsWonByFourSingleTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BottleFlipProps, APropFarAlongTheLevelIsHeardOnceTheCameraHasFollowedTheBottleThere) {
+    TestApp app;
+    EnterOn(app, "{\"CurrentLevel\":12}");
+    ASSERT_GE(WorldControl::Instance->Rooms().size(), 3u);
+    const RoomDef& room = *WorldControl::Instance->Rooms().back();
+    Node& prop = Node::Create("Far prop", room.SpawnPointPos());
+    ASSERT_GT(prop.Position().x, 30.0f);
+    app.Tap(Field());
+    app.WaitUntil(
+        "a landing", [] { return !Bottle().IsInAir(); }, 3);
+    Bottle().node().SetPosition(prop.Position() + Vec3{0, 1, 0});
+    app.Wait(2);
+    auto drops = [] { return std::ranges::count(Audio::Started(), std::string("book_drop")); };
+    const auto before = drops();
+    SoundGroups::PlayAt("book_drop", prop);
+    app.RunFrames(2);
+    EXPECT_EQ(drops(), before + 1);
+}
+
+}  // namespace
