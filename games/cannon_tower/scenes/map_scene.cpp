@@ -10,6 +10,7 @@
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/scenes/scenes.h"
 #include "games/cannon_tower/ui/map_screen.h"
+#include "games/cannon_tower/ui/menu.h"
 #include "kit/kit.h"
 #include "shell/shell.h"
 
@@ -207,7 +208,16 @@ void BuildMap() {
     Node& plate = kit::Card(canvas, "LevelPlate", kit::At(540, 100), {480, 140});
     kit::Pin(plate, kit::Edge::Top);
     screen.CurrentLevelText = kit::Heading(plate, "LEVEL 1", {0, 0});
-    Node& mapMenu = canvas.AddChild("MapMainMenu");
+    // When the map is the main menu it has a menu of its own: a play button under the worlds, which stay free to drag.
+    Node& mapMenu = ui::AddPanel(canvas, "MapMainMenu");
+    auto& menu = mapMenu.Add<Menu>();
+    Node& menuCanvas = ui::AddPanel(mapMenu, "CanvasObj");
+    menu.CanvasObj = menuCanvas;
+    auto& play = kit::PrimaryButton(menuCanvas, "TAP TO PLAY", kit::At(540, 1560), {620, 170});
+    play.OnClick("MapPlayBtn", menu, &Menu::PlayBtn);
+    kit::CaptionOf(play).node().Add<LocalizedText>().key = "TAPTOPLAY";
+    kit::Pin(play, kit::Edge::Bottom);
+    menu.PlayBtnObj = play.node();
     mapMenu.SetActive(false);
     screen.MapScreen_MainMenuObj = mapMenu;
     (void)mapCamera;

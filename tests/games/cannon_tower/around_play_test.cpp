@@ -7,6 +7,7 @@
 #include "engine/services/store.h"
 #include "games/cannon_tower/look/effects.h"
 #include "games/cannon_tower/look/theme.h"
+#include "games/cannon_tower/play/balls_manager.h"
 #include "games/cannon_tower/play/base_manager.h"
 #include "games/cannon_tower/play/camera_manager.h"
 #include "games/cannon_tower/play/game_manager.h"
@@ -348,6 +349,28 @@ TEST(MenuDays, AStartOnTheNextDayReadsBackTheLastOneAndAnUnreadableDateCountsAsN
         EXPECT_FALSE(app.Store().GetString("FirstDateTime").empty());
         app.ReturnToHub();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapAsMenu, TheMapsOwnMenuStartsPlayAndClosesTheMap) {
+    TestApp app;
+    app.Enter("PlayFireBall");
+    app.WaitForButton("PlayBtn");
+    app.Wait(0.5f);
+    VariantFlags& flags = FireBallGameManager::instance->flags;
+    flags.isV112_MapScreen_HomeBtn = flags.isV112_MapScreen_WorldOver_CloundAnimation = false;
+    flags.isV112_MapScreen_AsMainMenu = true;
+    FireBallGameManager::instance->InitiateGame();
+    app.WaitForButton("MapPlayBtn", 5);
+    EXPECT_TRUE(MapScreen::instance->IsShown());
+    EXPECT_EQ(Menu::instance.Get(), MapScreen::instance->MapScreen_MainMenuObj->Get<Menu>());
+    app.Tap("MapPlayBtn");
+    app.WaitUntil(
+        "input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; }, 10);
+    EXPECT_FALSE(MapScreen::instance->IsShown());
 }
 
 }  // namespace
