@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 
@@ -219,6 +221,7 @@ TEST_F(InPlay, TheTowerSpinsItsBlocksInTurnAndSinksOneStepForEachBlockTaken) {
 
     // The reward is child 0, so it turns with the even children.
     std::vector<float> before;
+    before.reserve(4);
     for (int i = 0; i < 4; ++i) before.push_back(tower.Child(i).LocalEuler().y);
     const float towerBefore = tower.LocalEuler().y;
     app.Wait(1);
