@@ -68,8 +68,8 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     balls.V15Canvas = oldBar;
 
     // The fire button rests beyond the left edge and slides in when the fever is ready.
-    Node& fire = ui::AddPanel(screen, "FireBallBar", {-540 - 99, -120}, {200, 200});
-    auto& button = kit::IconButton(fire, kit::Icon::Flame, {0, 0}, Color::Hex(0xFF8A3D), 190);
+    Node& fire = ui::AddPanel(screen, "FireBallBar", {-540 - 90, -120}, {200, 200});
+    auto& button = kit::IconButton(fire, kit::Icon::Flame, {0, 0}, Color::Hex(0xFF8A3D), 170);
     button.OnClick("FireBtnClick", balls, &BallsManager::FireBtnClick);
     balls.FireBallBtnImage = button.node().Get<ui::Image>();
     fire.SetActive(false);
