@@ -11,6 +11,10 @@ using Kind = GpuName::Kind;
 
 // Below this many vertices, all copies counted, a mesh is moved on the processor and shares a call with others.
 constexpr size_t kMergeBelow = 600;
+// A software driver sorts triangles into tiles on this thread and fills the tiles on others, but only once it is
+// handed the work. Handing it over every this many triangles lets the filling of one batch overlap the sorting of
+// the next, instead of the whole frame waiting for both in turn; the picture is the same.
+constexpr size_t kTrianglesPerFlush = 8000;
 
 void AttachStorage(GpuName& storage, GLenum attachment, GLenum format, Vec2i pixels, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage.Create(Kind::Renderbuffer));
@@ -69,6 +73,7 @@ void SetClip(const Rect& clip, Vec2i pixels) {
 
 void Gpu::BeginFrame(Vec2i pixels, int samples) {
     stats = {};
+    trianglesSinceFlush = 0;
     atlas.Trim();
     if (pixels == framePixels && samples == frameSamples) return;
     framePixels = pixels;
@@ -306,10 +311,12 @@ void Gpu::UseMeshMaterial(const View& view, const Material& material, bool inWor
     const bool shadowed = inWorld && material.lit && material.receivesShadows && view.shadowStrength > 0;
     const bool lamps = inWorld && material.lit && view.lamps[0];
     const bool glossy = material.lit && material.gloss > 0;
+    const bool fogged = inWorld && material.fogged && view.fog && view.fog->end > view.fog->start;
     if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture));
     const unsigned features = Programs::kMesh | (material.texture ? Programs::kTextured : 0u) |
                               (shadowed ? Programs::kShadowed : 0u) | (lamps ? Programs::kLamps : 0u) |
-                              (glossy ? Programs::kGlossy : 0u);
+                              (glossy ? Programs::kGlossy : 0u) | (material.lit ? Programs::kLit : 0u) |
+                              (fogged ? Programs::kFogged : 0u);
     const Uniforms uniforms{UseMaterial(view, material, features)};
 
     const Vec3 forward = view.rotation * kForward;
@@ -320,7 +327,6 @@ void Gpu::UseMeshMaterial(const View& view, const Material& material, bool inWor
     uniforms.Set("uToLight", view.toLight);
     uniforms.SetRgb("uEmission", material.emission);
 
-    const bool fogged = inWorld && material.fogged && view.fog && view.fog->end > view.fog->start;
     uniforms.Set("uFogPlane", fogged ? Vec4(forward, -glm::dot(forward, view.position) - view.fog->start) /
                                            (view.fog->end - view.fog->start)
                                      : Vec4{});
@@ -356,8 +362,16 @@ void Gpu::UploadQuads(std::span<const Pass::Vertex> vertices, std::span<const ui
 void Gpu::DrawQuads(size_t first, size_t count) {
     BindLayout(quadLayout);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    Drew(count / 3);
+}
+
+void Gpu::Drew(size_t triangles) {
     ++stats.drawCalls;
-    stats.triangles += count / 3;
+    stats.triangles += triangles;
+    trianglesSinceFlush += triangles;
+    if (trianglesSinceFlush < kTrianglesPerFlush) return;
+    glFlush();
+    trianglesSinceFlush = 0;
 }
 
 void Gpu::DrawMeshes(MeshDraws draws, bool mirrored, bool keepOrder) {
@@ -420,11 +434,16 @@ void Gpu::DrawInstances(const GpuName& vertices, const GpuName& indices, size_t 
     Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     Attribute(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
     Send<Instance>(instanceBuffer, GL_ARRAY_BUFFER, instances);
-    for (int column = 0; column < 5; ++column) Attribute(4 + column, 4, sizeof(Instance), column * sizeof(Vec4), 1);
-
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instances.size());
-    ++stats.drawCalls;
-    stats.triangles += indexCount / 3 * instances.size();
+    // Many copies go in several calls, nearest first as they were sorted, so that the driver can start on the first.
+    const size_t triangles = std::max<size_t>(indexCount / 3, 1);
+    const size_t perCall = std::max<size_t>(kTrianglesPerFlush / triangles, 1);
+    for (size_t first = 0; first < instances.size(); first += perCall) {
+        const size_t count = std::min(perCall, instances.size() - first);
+        for (int column = 0; column < 5; ++column)
+            Attribute(4 + column, 4, sizeof(Instance), (first * sizeof(Instance)) + (column * sizeof(Vec4)), 1);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+        Drew(indexCount / 3 * count);
+    }
     instances.clear();
 }

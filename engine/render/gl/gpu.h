@@ -46,9 +46,12 @@ private:
     void Merge(const Pass::MeshDraw& draw);
     void FlushMerged(bool mirrored);
     void DrawInstances(const GpuName& vertices, const GpuName& indices, size_t indexCount, bool mirrored);
+    /// Counts what was just asked to draw, and hands the driver what has piled up now and then.
+    void Drew(size_t triangles);
 
     Programs programs;
     DrawStats stats;
+    size_t trianglesSinceFlush = 0;
 
     Vec2i framePixels;
     int frameSamples = 0;

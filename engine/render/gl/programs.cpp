@@ -46,17 +46,23 @@ void main() {
     vec4 world = aToWorld * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
 #ifndef DEPTH_ONLY
-    vec3 x = aToWorld[0].xyz, y = aToWorld[1].xyz, z = aToWorld[2].xyz;
-    vec3 normal = mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
-    normal *= (dot(cross(x, y), z) < 0.0 ? -1.0 : 1.0) / max(length(normal), 1e-20);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vLocalUv = aUv;
     vColor = aColor * aTint;
     vWorld = world.xyz;
+#endif
+    // What a material does without is left out rather than worked out as nothing: on a software renderer every
+    // vertex and every value handed on to the pixels costs time.
+#ifdef LIT
+    vec3 x = aToWorld[0].xyz, y = aToWorld[1].xyz, z = aToWorld[2].xyz;
+    vec3 normal = mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
+    normal *= (dot(cross(x, y), z) < 0.0 ? -1.0 : 1.0) / max(length(normal), 1e-20);
     vNormal = normal;
     vAmbient = mix(uGround, uSky, normal.y * 0.5 + 0.5);
     vKey = uKey * max(dot(normal, uToLight), 0.0);
     vShadow = (uToShadow * vec4(world.xyz + normal * uShadowOffset, 1.0)).xyz;
+#endif
+#ifdef FOGGED
     vFog = dot(uFogPlane, world);
 #endif
 }
@@ -122,7 +128,11 @@ float Shade() {
 void main() {
     vec4 surface = Surface();
     float sun = 1.0 - Shade();
+#ifdef LIT
     vec3 light = vAmbient + vKey * sun;
+#else
+    vec3 light = vec3(1.0);
+#endif
 #ifdef LAMPS
     for (int i = 0; i < 2; ++i) {
         vec3 toLamp = uLamp[i].xyz - vWorld;
@@ -135,7 +145,10 @@ void main() {
 #ifdef GLOSSY
     color += uGloss * sun * pow(max(dot(normalize(vNormal), uHalfway), 0.0), 48.0);
 #endif
-    color = mix(min(color, 1.0), uFogColor, clamp(vFog, 0.0, 1.0));
+    color = min(color, 1.0);
+#ifdef FOGGED
+    color = mix(color, uFogColor, clamp(vFog, 0.0, 1.0));
+#endif
     oColor = vec4(color * surface.a, surface.a);
 }
 )";
@@ -157,11 +170,10 @@ std::string Attach(unsigned program, GLenum stage, const std::string& source) {
 
 bool Build(GpuName& name, unsigned features, const Shader* shader) {
     std::string head = "#version 300 es\nprecision highp float;\n";
-    const std::pair<unsigned, const char*> defines[] = {{Programs::kTextured, "TEXTURED"},
-                                                        {Programs::kShadowed, "SHADOWED"},
-                                                        {Programs::kLamps, "LAMPS"},
-                                                        {Programs::kGlossy, "GLOSSY"},
-                                                        {Programs::kDepthOnly, "DEPTH_ONLY"}};
+    const std::pair<unsigned, const char*> defines[] = {
+        {Programs::kTextured, "TEXTURED"}, {Programs::kShadowed, "SHADOWED"},    {Programs::kLamps, "LAMPS"},
+        {Programs::kGlossy, "GLOSSY"},     {Programs::kDepthOnly, "DEPTH_ONLY"}, {Programs::kLit, "LIT"},
+        {Programs::kFogged, "FOGGED"}};
     for (const auto& [feature, define] : defines) {
         if (features & feature) head += fmt::format("#define {}\n", define);
     }

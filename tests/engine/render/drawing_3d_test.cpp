@@ -64,19 +64,24 @@ TEST_F(Drawing3D, ShadowsLampsAndFogChangeTheFloor) {
     EXPECT_TRUE(Shows({0, 0, 24}, kBlue));
 }
 
-TEST_F(Drawing3D, EqualMeshesTakeOneCallAPassAndHiddenOnesNone) {
+TEST_F(Drawing3D, EqualMeshesShareCallsAndHiddenOnesTakeNone) {
     floor.node().SetActive(false);
     Node::Create("Sun").SetEuler({60, 0, 0}).Add<DirectionalLight>();
     const MeshPtr cube = Shape::Box(Vec3{0.2f});
-    for (int i = 0; i < 1000; ++i) {
+    const auto place = [](int i) {
         const auto [row, column] = std::div(i, 20);
-        Node::Create("Cube", {static_cast<float>(column) * 0.25f - 2.5f, 0, static_cast<float>(row) * 0.25f - 5})
-            .Add<MeshRenderer>(cube, Color::FromHsv(i * 0.01f, 1, 1));
-    }
+        return Vec3{static_cast<float>(column) * 0.25f - 2.5f, 0, static_cast<float>(row) * 0.25f - 5};
+    };
+    const auto colour = [](int i) { return Color::FromHsv(static_cast<float>(i) * 0.01f, 1, 1); };
+    const auto unlit = Material::Unlit();
+    for (int i = 0; i < 1000; ++i) Node::Create("Cube", place(i)).Add<MeshRenderer>(cube, unlit).SetTint(colour(i));
     Put(Shape::Sphere(1), {500, 0, 0}, kRed);
     const DrawStats stats = Draw();
-    EXPECT_EQ(stats.drawCalls, 2);
+    // 12,000 triangles a pass, the shadows' and the picture's, are handed over in two batches of copies each.
+    EXPECT_EQ(stats.drawCalls, 4);
     EXPECT_EQ(stats.triangles, 2 * 1000 * std::ssize(cube->Data().indices) / 3);
+    // Each batch draws its own copies, in their own colours.
+    for (const int i : {0, 500, 999}) EXPECT_TRUE(Shows(place(i) + Vec3{0, 0.1f, 0}, colour(i))) << i;
 }
 
 TEST_F(Drawing3D, ADecalEndsAtTheEdgeOfItsSurface) {
