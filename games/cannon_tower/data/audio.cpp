@@ -74,7 +74,7 @@ void AudioManager_Pitch::PlayPerfectSound(int _perfectCounter) {
     audioSource->PlayOneShot(perfectClips[counter % perfectClips.size()], 0.08f);
 }
 
-CustomHaptic& CustomHaptic::Instance() {
+CustomHaptic& CustomHaptic::instance() {
     if (!m_instance) Node::Create("CustomHaptic").Add<CustomHaptic>();
     return *m_instance;
 }

@@ -65,7 +65,7 @@ public:
     static inline int HapticStatus = 1;
     static inline Ref<CustomHaptic> m_instance;
 
-    static CustomHaptic& Instance();
+    static CustomHaptic& instance();
     void Trigger_Light();
     void Trigger_Medium();
     void Trigger_Heavy();

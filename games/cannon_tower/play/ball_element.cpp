@@ -123,7 +123,7 @@ void BallElement::CheckCollistion(Collider3D& collideWith) {
         canAcceptCall = false;
         StopMoving();
         node().Destroy();
-        CustomHaptic::Instance().Trigger_Light();
+        CustomHaptic::instance().Trigger_Light();
         if (AudioManager::instance) AudioManager::instance->PlayFireSound(perfectCounter);
         if (HUD_Manager::instance) HUD_Manager::instance->BallHit(1);
         if (Gem* gem = collideWith.node().GetAbove<Gem>()) gem->Hit();
@@ -146,7 +146,7 @@ void BallElement::HitBase() {
     canAcceptCall = false;
     StopMoving();
     node().Destroy();
-    CustomHaptic::Instance().Trigger_Light();
+    CustomHaptic::instance().Trigger_Light();
     if (AudioManager::instance) AudioManager::instance->PlayFireSound(perfectCounter);
     auto* hud = HUD_Manager::instance.Get();
     auto* stack = StackManager::instance.Get();
@@ -180,7 +180,7 @@ void BallElement::HitBorder(Collider3D& border) {
         if (!Flags().isV110_FeverMode_GoldenBallFixedCount && BallsManager::instance) {
             BallsManager::instance->ActivateFireBtn(false, false);
         }
-        CustomHaptic::Instance().Trigger_Medium();
+        CustomHaptic::instance().Trigger_Medium();
         if (segment) Burst(*segment);
         // It flies on through the gap it made.
         canAcceptCall = true;
@@ -188,7 +188,7 @@ void BallElement::HitBorder(Collider3D& border) {
         return;
     }
     if (BallsManager::instance) BallsManager::instance->ActivateFireBtn(false, true);
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     if (CameraManager::instance) CameraManager::instance->Shake().EnableLiteShake();
     if (FireBallGameManager::instance) FireBallGameManager::instance->LevelFail();
     if (AudioManager::instance) AudioManager::instance->PlayLevelFailSound();
@@ -196,7 +196,7 @@ void BallElement::HitBorder(Collider3D& border) {
 
 void BallElement::HitTnt(Collider3D& tnt) {
     if (!canAcceptCall) return;
-    CustomHaptic::Instance().Trigger_Medium();
+    CustomHaptic::instance().Trigger_Medium();
     if (Particles_Manager::instance) Particles_Manager::instance->Play_TNTParticle(node().Position());
     Node* barrel = tnt.node().Parent();
     Node* holder = barrel ? barrel->Parent() : nullptr;

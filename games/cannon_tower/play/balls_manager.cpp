@@ -265,7 +265,7 @@ void BallsManager::ActivateFireBtn(bool _isEnable, bool _isGameOver) {
     if (ColorManager::instance) ColorManager::instance->DeactivateBoostMode();
     if (HUD_Manager::instance) HUD_Manager::instance->ActivateFeverText(false);
     if (TankAnimation::instance) TankAnimation::instance->StopFever_GameOver();
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
 }
 
 void BallsManager::StartGatherEnergy() {
@@ -273,7 +273,7 @@ void BallsManager::StartGatherEnergy() {
     barCounter = 0;
     ShowBar();
     if (Particles_Manager::instance) Particles_Manager::instance->PlayGatherFeverPaticles(true);
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     if (TankAnimation::instance) TankAnimation::instance->StartFever();
     powerGatherTimer = kGatherSeconds;
     thisUpdate =
@@ -329,7 +329,7 @@ void BallsManager::GatherEnergyFinish() {
     if (CameraManager::instance) CameraManager::instance->Shake().EnableLiteShake();
     timer = 0;
     if (Particles_Manager::instance) Particles_Manager::instance->PlayGatherFeverPaticles(false);
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     if (flags.SingleFireBall()) {
         TriggerFireBall();
         if (flags.isV18_SingleFireTrigger_Instant_Auto) ActivateFireBtn(false, false);
@@ -390,7 +390,7 @@ void BallsManager::SwallowFire() {
     if (BlinkEffect::instance) BlinkEffect::instance->ActivateBlinkEffect(kWhite);
     if (CameraManager::instance) CameraManager::instance->Shake().EnableLiteShake();
     timer = 0;
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     if (ColorManager::instance) ColorManager::instance->ActivateBoostMode();
     if (Particles_Manager::instance) Particles_Manager::instance->PlayBoostEffect(true);
     if (HUD_Manager::instance) HUD_Manager::instance->ActivateFeverText(true);

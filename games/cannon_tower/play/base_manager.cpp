@@ -123,7 +123,7 @@ void Gem::BackToNormalPos() {
 }
 
 void Gem::OpenDoor() {
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     if (CameraManager::instance) CameraManager::instance->Shake().EnableLiteShake();
     if (DoorSkeleton) {
         Tween::LocalRotate(*DoorSkeleton, {0, 0, 240}, Flags().isV110_MovementFaster ? 0.335f : 0.5f)

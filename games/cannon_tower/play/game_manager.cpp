@@ -289,7 +289,7 @@ void FireBallGameManager::StartSubLevel() {
         StackManager::instance->stackSkinsCounter = shape;
         StackManager::instance->AssignCurrentTower(shape, levels->CurrentHits());
     }
-    CustomHaptic::Instance().Trigger_Medium();
+    CustomHaptic::instance().Trigger_Medium();
     if (flags.isV17_FSAds && levels->IsLastSubLevel() && Popup::instance) {
         Popup::instance->EnableObj(true, Popup::PopUpEnum::ReadyForBossLevel);
     }
@@ -340,7 +340,7 @@ void FireBallGameManager::SubLevelClear() {
     } else {
         LevelClear();
     }
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     CallAfter("DelayHapticTriggerHeavy", 0.4f, [this] { DelayHapticTriggerHeavy(); });
 }
 
@@ -354,7 +354,7 @@ void FireBallGameManager::EnableLevelClearScreeen() {
 }
 
 void FireBallGameManager::DelayHapticTriggerHeavy() {
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
 }
 
 void FireBallGameManager::LevelFail() {
@@ -367,7 +367,7 @@ void FireBallGameManager::LevelFail() {
         BallsManager::instance->StopAllBalls();
     }
     CallAfter("ShowCountinue", flags.isV15_ExplodeCannon ? 2.0f : 1.0f, [this] { ShowCountinue(); });
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
 }
 
 void FireBallGameManager::ShowCountinue() {

@@ -91,7 +91,7 @@ void TankElement::JumpScale() {
 
 void TankElement::JumpScaleOver() {
     Tween::KillId(myNumber);
-    CustomHaptic::Instance().Trigger_Medium();
+    CustomHaptic::instance().Trigger_Medium();
     node().SetLocalScale(M({0.9f, 1.1f, 1}));
     Tween::Scale(node(), M({1.1f, 0.9f, 1}), Fast(0.1675f, 0.25f))
         .SetEase(Ease::OutSine)
@@ -152,7 +152,7 @@ void TankElement::JumpScaleIdle() {
 
 void TankElement::JumpScaleOverIdle() {
     Tween::KillId(myNumber);
-    if (!MapShown()) CustomHaptic::Instance().Trigger_Medium();
+    if (!MapShown()) CustomHaptic::instance().Trigger_Medium();
     node().SetLocalScale(M({0.9f, 1.1f, 1}));
     Tween::Scale(node(), M({1.1f, 0.9f, 1}), 0.25f)
         .SetEase(Ease::OutSine)
@@ -304,7 +304,7 @@ void TankAnimation::EnableTank() {
 
 void TankAnimation::DestroyTankParticle() {
     if (isDestroyTankCalled || !CurrentTank) return;
-    CustomHaptic::Instance().Trigger_Heavy();
+    CustomHaptic::instance().Trigger_Heavy();
     isDestroyTankCalled = true;
     CurrentTank->node().SetActive(false);
     if (Particles_Manager::instance) {
