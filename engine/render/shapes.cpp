@@ -252,8 +252,10 @@ Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel)
     };
 
     // The wall's rows from front to back: the side that each is on, and how far its normal leans towards that side.
+    // A bevel is one slanted band whose normals turn from the face to the wall: at the few pixels that a bevel
+    // covers it shades as round as a curve of several bands, and each band costs two triangles on every edge.
     std::vector<Vec2> rows{{-1, 0}, {1, 0}};
-    if (bevel > 0) rows = {{-1, 90}, {-1, 45}, {-1, 0}, {1, 0}, {1, 45}, {1, 90}};
+    if (bevel > 0) rows = {{-1, 90}, {-1, 0}, {1, 0}, {1, 90}};
 
     MeshData mesh;
     const Edges edges(points, true);

@@ -34,29 +34,32 @@ TEST(Shapes, AreClosedFaceOutwardsAndHaveTheirVolume) {
     const std::vector<Vec2> horseshoe{{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}, {1.5f, 0}};
     const std::vector<Vec2> ringSection{{1, 0}, {1, 1}, {2, 1}, {2, 0}, {1, 0}};
     const Shape cube = Shape::Box({1, 1, 1});
-    const std::tuple<const char*, Shape, float> cases[] = {
-        {"box", Shape::Box({1, 2, 3}), 6},
-        {"bevelled box", Shape::Box({1, 2, 3}, 0.1f), 5.95f},
-        {"box that is all bevel", Shape::Box({2, 2, 2}, 5, 4), 4.19f},
-        {"sphere", Shape::Sphere(1), 4.19f},
-        {"tiny sphere", Shape::Sphere(0.005f).Scaled(200), 4.19f},
-        {"cylinder", Shape::Cylinder(1, 2, 0.1f), 6.26f},
-        {"prism", Shape::Cylinder(1, 1, 0, 4), 2},
-        {"cone", Shape::Cone(1, 3), 3.14f},
-        {"torus", Shape::Torus(2, 0.5f, 48), 9.42f},
-        {"rod", Shape::Rod({1, 1, 1}, {3, 2, -1}, 0.5f, 24), 2.88f},
-        {"quarter ring", Shape::Lathe(ringSection, 8, 90), 2.36f},
-        {"concave extrusion", Shape::Extrude(horseshoe, 2), 14},
-        {"bevelled extrusion", Shape::Extrude(horseshoe, 2, 0.1f), 13.9f},
-        {"rounded star", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.05f), 5.88f},
-        {"bevel wider than the tips", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.15f), 5.7f},
+    const std::tuple<const char*, Shape, float, float> cases[] = {
+        {"box", Shape::Box({1, 2, 3}), 6, 40},
+        {"bevelled box", Shape::Box({1, 2, 3}, 0.1f), 5.95f, 40},
+        {"box that is all bevel", Shape::Box({2, 2, 2}, 5, 4), 4.19f, 40},
+        {"sphere", Shape::Sphere(1), 4.19f, 40},
+        {"tiny sphere", Shape::Sphere(0.005f).Scaled(200), 4.19f, 40},
+        {"cylinder", Shape::Cylinder(1, 2, 0.1f), 6.26f, 40},
+        {"prism", Shape::Cylinder(1, 1, 0, 4), 2, 40},
+        {"cone", Shape::Cone(1, 3), 3.14f, 40},
+        {"torus", Shape::Torus(2, 0.5f, 48), 9.42f, 40},
+        {"rod", Shape::Rod({1, 1, 1}, {3, 2, -1}, 0.5f, 24), 2.88f, 40},
+        {"quarter ring", Shape::Lathe(ringSection, 8, 90), 2.36f, 40},
+        {"concave extrusion", Shape::Extrude(horseshoe, 2), 14, 40},
+        {"bevelled extrusion", Shape::Extrude(horseshoe, 2, 0.1f), 13.9f, 60},
+        {"rounded star", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.05f), 5.88f, 60},
+        {"bevel wider than the tips", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.15f), 5.7f,
+         60},
         {"mirrored and squashed", Shape::Sphere(1).Scaled({1, 0.5f, 1}).Turned({0, 0, 40}).At({2, 0, 0}).MirroredX(),
-         4.19f},
-        {"merged", cube + cube.At({3, 0, 0}).Around(3), 4},
+         4.19f, 40},
+        {"merged", cube + cube.At({3, 0, 0}).Around(3), 4, 40},
     };
-    for (const auto& [name, shape, volume] : cases) {
+    // An extrusion's bevel is a single band whose normals turn from its face to its wall, 45 degrees either way of
+    // the band, and more at a corner.
+    for (const auto& [name, shape, volume, worstNormal] : cases) {
         EXPECT_NEAR(Volume(shape.Data()), volume, volume * 0.035f) << name;
-        EXPECT_LT(WorstNormal(shape.Data()), 40) << name;
+        EXPECT_LT(WorstNormal(shape.Data()), worstNormal) << name;
     }
 }
 
