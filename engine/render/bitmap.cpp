@@ -18,9 +18,10 @@ Stream Open(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
-    const Surface surface(loaded, SDL_FreeSurface);
+    Surface surface(loaded, SDL_FreeSurface);
     if (!surface || surface->w > kLargestSide || surface->h > kLargestSide) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    surface.reset();  // a large picture is held only twice at a time
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
     const size_t rowBytes = rgba->w * 4;
     Bitmap bitmap{{rgba->w, rgba->h}, std::vector<uint8_t>(rowBytes * rgba->h)};

@@ -9,16 +9,16 @@
 
 namespace {
 
-// Pages are wide and short: the busiest scene fills a third of one. A page is twice as wide as the widest shared
-// raster.
-constexpr Vec2i kPageSize{2048, 1024};
+// Pages are wide and short: the busiest scene fills two thirds of one. A page is over twice as wide as the widest
+// shared raster, and rasters taller than a page get textures of their own.
+constexpr Vec2i kPageSize{2048, 512};
 constexpr int kPadding = 2;
 constexpr Vec2i kWhiteSpot{4, 4};  // at the bottom left of each page
-constexpr int kLargestShared = 800;
+constexpr int kLargestShared = 500;
 constexpr float kLargestRaster = 3072;
 constexpr float kLargestGlyph = 512;
 constexpr size_t kPagePixels = size_t{kPageSize.x} * kPageSize.y;
-constexpr size_t kMostPixels = 8 * kPagePixels;
+constexpr size_t kMostPixels = size_t{16} << 20;
 // Small things are rasterised larger than they show: filtering them down keeps them crisp between pixels.
 constexpr float kOversampleBelow = 96;
 
@@ -48,6 +48,17 @@ std::vector<uint8_t> PrepareForUpload(const Bitmap& bitmap, int padding) {
     return pixels;
 }
 
+void PrepareInPlace(Bitmap& bitmap) {
+    const size_t rowBytes = bitmap.size.x * 4;
+    uint8_t* bytes = bitmap.bytes.data();
+    for (int y = 0; y < bitmap.size.y / 2; ++y)
+        std::swap_ranges(bytes + (y * rowBytes), bytes + ((y + 1) * rowBytes),
+                         bytes + ((bitmap.size.y - 1 - y) * rowBytes));
+    for (size_t i = 0; i < bitmap.bytes.size(); i += 4) {
+        for (size_t part = i; part < i + 3; ++part) bytes[part] = (bytes[part] * bytes[i + 3] + 127) / 255;
+    }
+}
+
 void CreateTexture(GpuName& texture, Vec2i size, const uint8_t* pixels, bool smooth) {
     glBindTexture(GL_TEXTURE_2D, texture.Create(GpuName::Kind::Texture));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -65,10 +76,11 @@ const Atlas::Region& Atlas::Drawing(const Sprite::Source& source, float pixelsPe
     if (const auto found = drawings.find(key); found != drawings.end()) return found->second;
 
     const int side = RoundToInt(std::min(longer * ScaleOf(step), kLargestRaster));
-    const Bitmap bitmap = source.Rasterise(side);
-    Region region = Insert(bitmap);
+    Bitmap bitmap = source.Rasterise(side);
+    const Vec2 rastered(bitmap.size);
+    Region region = Insert(std::move(bitmap));
     // The raster is rounded up to whole pixels, at its right and its bottom.
-    const Vec2 used = glm::min(source.size / longer * static_cast<float>(side) / Vec2(bitmap.size), 1.0f);
+    const Vec2 used = glm::min(source.size / longer * static_cast<float>(side) / rastered, 1.0f);
     region.uv = {region.uv.At({0, 1 - used.y}), region.uv.At({used.x, 1})};
     return drawings[key] = region;
 }
@@ -81,8 +93,8 @@ const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float out
     const uint64_t key = uint64_t{character} << 16 | outlineSteps << 8 | step;
     if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
 
-    const Font::Raster raster = Font::Rasterise(character, ScaleOf(step), outlineSteps / kOutlineSteps * ScaleOf(step));
-    Region region = Insert(raster.bitmap);
+    Font::Raster raster = Font::Rasterise(character, ScaleOf(step), outlineSteps / kOutlineSteps * ScaleOf(step));
+    Region region = Insert(std::move(raster.bitmap));
     region.box = raster.box;
     return glyphs[key] = region;
 }
@@ -94,19 +106,28 @@ Atlas::Region Atlas::White(unsigned preferred) {
 }
 
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        const bool fits =
-            size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 16 && shelf.next.x + size.x <= kPageSize.x;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    // Each raster goes where its top would be lowest, then furthest left, resting on what is already there.
+    std::vector<Stretch>& sky = page.skyline;
+    const auto endOf = [&sky](size_t i) { return i + 1 < sky.size() ? sky[i + 1].x : kPageSize.x; };
+    std::optional<Vec2i> best;
+    for (size_t i = 0; i < sky.size() && sky[i].x + size.x <= kPageSize.x; ++i) {
+        int bottom = 0;
+        for (size_t j = i; j < sky.size() && sky[j].x < sky[i].x + size.x; ++j) bottom = std::max(bottom, sky[j].top);
+        if (bottom + size.y <= kPageSize.y && (!best || bottom < best->y)) best = Vec2i{sky[i].x, bottom};
     }
-    if (!best) {
-        const int height = (size.y + 15) / 16 * 16;
-        if (page.usedHeight + height > kPageSize.y) return std::nullopt;
-        best = &page.shelves.emplace_back(Shelf{{0, page.usedHeight}, height});
-        page.usedHeight += height;
-    }
-    return std::exchange(best->next, best->next + Vec2i{size.x, 0});
+    if (!best) return std::nullopt;
+
+    // The stretches under the raster give way to one at its top; one that reaches past its right keeps the rest.
+    const int right = best->x + size.x;
+    const auto first = std::ranges::find_if(sky, [&](const Stretch& stretch) { return stretch.x == best->x; });
+    auto last = first;
+    while (last != sky.end() && endOf(last - sky.begin()) <= right) ++last;
+    if (last != sky.end() && last->x < right) last->x = right;
+    const auto placed = sky.insert(sky.erase(first, last), Stretch{best->x, best->y + size.y});
+    // Neighbours at one height are one stretch.
+    if (placed + 1 != sky.end() && (placed + 1)->top == placed->top) sky.erase(placed + 1);
+    if (placed != sky.begin() && (placed - 1)->top == placed->top) sky.erase(placed);
+    return best;
 }
 
 void Atlas::AddPage() {
@@ -119,15 +140,16 @@ void Atlas::AddPage() {
 }
 
 void Atlas::Empty(Page& page) {
-    page.shelves.clear();
-    page.usedHeight = 0;
+    page.skyline = {{0, 0}};
     Allocate(page, kWhiteSpot);
 }
 
-Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
+Atlas::Region Atlas::Insert(Bitmap&& bitmap) {
     const Vec2i padded = bitmap.size + 2 * kPadding;
     if (padded.x > kPageSize.x || padded.y > kLargestShared) {
-        CreateTexture(loners.emplace_back(), bitmap.size, PrepareForUpload(bitmap).data());
+        // A large raster is turned round in its own bytes: a copy would hold it three times over while it goes up.
+        PrepareInPlace(bitmap);
+        CreateTexture(loners.emplace_back(), bitmap.size, bitmap.bytes.data());
         pixelsHeld += bitmap.size.x * bitmap.size.y;
         return {loners.back().Get()};
     }

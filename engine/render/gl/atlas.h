@@ -26,22 +26,23 @@ public:
     void Clear();
 
 private:
-    struct Shelf {
-        Vec2i next;
-        int height;
+    /// A stretch of the page's skyline: above `top`, from `x` on, nothing has been placed yet.
+    struct Stretch {
+        int x;
+        int top;
     };
 
     struct Page {
         GpuName texture;
-        std::vector<Shelf> shelves;
-        int usedHeight = 0;
+        std::vector<Stretch> skyline;  // from left to right, the first at 0
     };
 
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     /// Leaves only the white spot.
     static void Empty(Page& page);
     void AddPage();
-    Region Insert(const Bitmap& bitmap);
+    /// May turn the bitmap into what GL wants.
+    Region Insert(Bitmap&& bitmap);
 
     std::deque<Page> pages;
     std::deque<GpuName> loners;  // rasters too large to share a page
@@ -53,5 +54,7 @@ private:
 
 /// The bitmap as GL wants it: premultiplied, the bottom row first, its edges repeated `padding` pixels outwards.
 std::vector<uint8_t> PrepareForUpload(const Bitmap& bitmap, int padding = 0);
+/// The same without padding, in the bitmap's own bytes.
+void PrepareInPlace(Bitmap& bitmap);
 /// Makes and binds a clamped RGBA texture; `pixels` may be null.
 void CreateTexture(GpuName& texture, Vec2i size, const uint8_t* pixels, bool smooth = true);

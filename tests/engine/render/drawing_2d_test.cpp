@@ -40,6 +40,19 @@ TEST_F(Drawing, ADrawingIsUprightAndSharpAtAnySize) {
     EXPECT_TRUE(Shows({1, 1, 0}, kRed));
 }
 
+TEST_F(Drawing, ATranslucentDrawingIsUprightSmallAndTooLargeToShareAPage) {
+    const Sprite flag = Sprite::FromSvg(R"(<svg viewBox="0 0 4 6"><path d="M2 0h2v6H2zM0 3h2v3H0z" fill="#00f"/>)"
+                                        R"(<path d="M0 0h2v3H0z" fill="#fff" fill-opacity=".5"/></svg>)");
+    auto& renderer = Node::Create("Flag").Add<SpriteRenderer>(flag, Vec2{4, 6});
+    // 360 pixels high, then 810: more than a shared page takes.
+    for (const float scale : {1.0f, 2.25f}) {
+        renderer.size = Vec2{4, 6} * scale;
+        Draw();
+        EXPECT_TRUE(Shows(Vec3{-1, 1.5f, 0} * scale, {0.5f, 0.5f, 0.5f})) << scale;
+        EXPECT_TRUE(Shows(Vec3{1, -1.5f, 0} * scale, kBlue)) << scale;
+    }
+}
+
 TEST_F(Drawing, NineSlicedCornersDoNotStretch) {
     Node::Create("Card").Add<SpriteRenderer>(Sprite::RoundedRect(100), Vec2{8, 4});
     Draw();
