@@ -236,7 +236,7 @@ Shape Shape::Lathe(const std::vector<Vec2>& profile, int sides, float degrees) {
     return degrees / static_cast<float>(sides) >= 360.0f / kMostPrismSides ? shape.Flat() : shape;
 }
 
-Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel) {
+Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel, bool bevelBack) {
     std::vector<Vec2> points = AsLoop(outline);
     Require(points.size() >= 3, "an extrusion needs an outline of at least three points");
     if (outline::SignedArea(points) < 0) std::ranges::reverse(points);
@@ -256,6 +256,7 @@ Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel)
     // covers it shades as round as a curve of several bands, and each band costs two triangles on every edge.
     std::vector<Vec2> rows{{-1, 0}, {1, 0}};
     if (bevel > 0) rows = {{-1, 90}, {-1, 0}, {1, 0}, {1, 90}};
+    if (bevel > 0 && !bevelBack) rows.pop_back();
 
     MeshData mesh;
     const Edges edges(points, true);
@@ -266,13 +267,15 @@ Shape Shape::Extrude(const std::vector<Vec2>& outline, float depth, float bevel)
         AddGrid(mesh, 1, static_cast<int>(rows.size()) - 1, [&](int end, int row) {
             const float side = rows[row].x;
             const Vec2 lean = Rotated({1, 0}, rows[row].y);
-            return vertex(rings[row][(edge + end) % points.size()], side * (depth / 2 - bevel * (1 - lean.y)),
+            const float below = side < 0 || bevelBack ? bevel * (1 - lean.y) : 0;
+            return vertex(rings[row][(edge + end) % points.size()], side * (depth / 2 - below),
                           WithZ(edges.ShadingNormal(edge, end) * lean.x, side * lean.y));
         });
     }
-    const std::vector<Vec2> face = AsLoop(rings.front());
-    for (const float side : {-1.0f, 1.0f})
-        AddCap(mesh, face, [&](Vec2 point) { return vertex(point, side * depth / 2, kForward * side); });
+    for (const float side : {-1.0f, 1.0f}) {
+        AddCap(mesh, AsLoop(side < 0 ? rings.front() : rings.back()),
+               [&](Vec2 point) { return vertex(point, side * depth / 2, kForward * side); });
+    }
     return Shape(std::move(mesh));
 }
 

@@ -38,8 +38,9 @@ public:
     /// Less than a whole turn runs from +z towards +x, and its cut ends are closed.
     static Shape Lathe(const std::vector<Vec2>& profile, int sides = kSides, float degrees = 360);
     /// Gives an outline in the x-y plane a thickness, centred on z = 0. The outline may be concave and may run either
-    /// way round, but must not cross itself. Keep the bevel under half the width of its thinnest part.
-    static Shape Extrude(const std::vector<Vec2>& outline, float depth, float bevel = 0);
+    /// way round, but must not cross itself. Keep the bevel under half the width of its thinnest part. Without
+    /// `bevelBack` only the edges of the front face, towards -z, are bevelled: for a piece whose back is seldom seen.
+    static Shape Extrude(const std::vector<Vec2>& outline, float depth, float bevel = 0, bool bevelBack = true);
     /// A capsule with the centres of its ends at two points: a limb, a rail.
     static Shape Rod(Vec3 from, Vec3 to, float radius, int sides = 12);
 

@@ -92,8 +92,9 @@ MeshPtr PartMesh(Outline outline, int parts) {
     if (mesh) return mesh;
     const float half = kPi / static_cast<float>(parts);
     const auto rim = [outline, half](float a) { return Rim(outline, a, half); };
+    // Only the top's edges are bevelled, the edges that the camera looks down on.
     const Shape flat =
-        Shape::Extrude(Sector(-half, half, kPartInner, rim, StepsOf(outline)), kPartTop - kPartBottom, kBevel);
+        Shape::Extrude(Sector(-half, half, kPartInner, rim, StepsOf(outline)), kPartTop - kPartBottom, kBevel, false);
     mesh = flat.Transformed(LayFlat((kPartTop + kPartBottom) / 2)).Transformed(IntoPart(parts)).ToMesh();
     return mesh;
 }
@@ -128,7 +129,7 @@ MeshPtr FinishMesh() {
             const Color color = (cell + ring) % 2 == 0 ? kit::kPaper : kit::kInk;
             disc += Shape::Extrude(Sector(step * static_cast<float>(cell), step * static_cast<float>(cell + 1),
                                           kRings[ring], rim, 4),
-                                   kFinishThickness, 0.01f)
+                                   kFinishThickness, 0.01f, false)
                         .Colored(color);
         }
     }

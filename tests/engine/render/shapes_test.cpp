@@ -48,6 +48,7 @@ TEST(Shapes, AreClosedFaceOutwardsAndHaveTheirVolume) {
         {"quarter ring", Shape::Lathe(ringSection, 8, 90), 2.36f, 40},
         {"concave extrusion", Shape::Extrude(horseshoe, 2), 14, 40},
         {"bevelled extrusion", Shape::Extrude(horseshoe, 2, 0.1f), 13.9f, 60},
+        {"bevelled in front only", Shape::Extrude(horseshoe, 2, 0.1f, false), 13.95f, 60},
         {"rounded star", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.05f), 5.88f, 60},
         {"bevel wider than the tips", Shape::Extrude(outline::Rounded(outline::Star(5, 2, 1), 0.2f), 1, 0.15f), 5.7f,
          60},
