@@ -60,12 +60,37 @@ Mat4 IntoPart(int parts) {
     return glm::inverse(Compose(place.position, place.rotation));
 }
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float t = std::clamp(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f), 0.0f, 1.0f);
+    return glm::distance(point, from + along * t);
+}
+
+/// Leaves out each point of a line that lies within `tolerance` of the straight way past it: a flat stretch costs
+/// triangles and shows nothing.
+std::vector<Vec2> Straightened(const std::vector<Vec2>& line, float tolerance) {
+    std::vector<Vec2> kept{line.front()};
+    for (size_t next = 1; next + 1 < line.size(); ++next) {
+        // Going straight from the last point kept to the one after `next` must pass near every point in between.
+        const Vec2 from = kept.back();
+        const Vec2 to = line[next + 1];
+        bool straight = true;
+        for (size_t i = next; straight && i > 0 && line[i] != from; --i)
+            straight = DistanceToSegment(line[i], from, to) <= tolerance;
+        if (!straight) kept.push_back(line[next]);
+    }
+    kept.push_back(line.back());
+    return kept;
+}
+
 std::vector<Vec2> Sector(float from, float to, float inner, const std::function<float(float)>& outer, int steps) {
-    std::vector<Vec2> points;
+    constexpr float kFlatEnough = 0.003f;  // under half a pixel at the tower's size on screen
+    std::vector<Vec2> rim;
     for (int i = 0; i <= steps; ++i) {
         const float a = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
-        points.push_back(Toward(a, outer(a)));
+        rim.push_back(Toward(a, outer(a)));
     }
+    std::vector<Vec2> points = Straightened(rim, kFlatEnough);
     // The inner edge sits inside the pole: it shows only on a part that flies off.
     constexpr int innerSteps = 2;
     for (int i = innerSteps; i >= 0; --i) {
