@@ -104,6 +104,7 @@ void Engine::Run() {
     Require(window != nullptr, "only a windowed Engine runs by itself");
     EventReader events(*window);
     FramePacer pacer;
+    Graphics::SetPreparationBudget(Graphics::kWindowPreparationBudget);
     const std::function<void()> present = [this] { Present(); };
     while (!world.QuitRequested() && !desktop::QuitSignalled()) {
         const float length = pacer.WaitForFrame();

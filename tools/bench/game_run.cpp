@@ -79,6 +79,8 @@ void Visit(TestApp& app, const GameRun& run) {
 Figures Play(const GameRun& run) {
     FrameLog log;
     TestApp app;
+    // Frames are drawn as the window draws them.
+    Graphics::SetPreparationBudget(Graphics::kWindowPreparationBudget);
     Preset(app.Store(), run);
     app.GoToMenu();
     app.Draw();

@@ -15,6 +15,8 @@ constexpr size_t kMergeBelow = 600;
 // handed the work. Handing it over every this many triangles lets the filling of one batch overlap the sorting of
 // the next, instead of the whole frame waiting for both in turn; the picture is the same.
 constexpr size_t kTrianglesPerFlush = 8000;
+// A scene that keeps bringing new combinations is shown at least this often.
+constexpr int kMostHeldFrames = 12;
 
 void AttachStorage(GpuName& storage, GLenum attachment, GLenum format, Vec2i pixels, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage.Create(Kind::Renderbuffer));
@@ -71,8 +73,11 @@ void SetClip(const Rect& clip, Vec2i pixels) {
 
 }  // namespace
 
-void Gpu::BeginFrame(Vec2i pixels, int samples) {
+void Gpu::BeginFrame(Vec2i pixels, int samples, std::optional<Clock::time_point> began) {
     stats = {};
+    preparation.frameBegan = began;
+    preparation.drewNew = false;
+    preparation.held = false;
     trianglesSinceFlush = 0;
     atlas.Trim();
     if (pixels == framePixels && samples == frameSamples) return;
@@ -86,14 +91,21 @@ void Gpu::BeginFrame(Vec2i pixels, int samples) {
             "cannot draw: is an OpenGL ES 3.0 context current?");
     glBindFramebuffer(GL_FRAMEBUFFER, resolved.Create(Kind::Framebuffer));
     AttachStorage(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, pixels, 1);
+    // What shows until the first whole frame.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 DrawStats Gpu::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Get());
-    glBlitFramebuffer(0, 0, framePixels.x, framePixels.y, 0, 0, framePixels.x, framePixels.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    preparation.heldInARow = preparation.held ? preparation.heldInARow + 1 : 0;
+    stats.whole = !preparation.held;
+    if (stats.whole) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.Get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Get());
+        glBlitFramebuffer(0, 0, framePixels.x, framePixels.y, 0, 0, framePixels.x, framePixels.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     if (const GLenum error = glGetError()) Errors::Report(fmt::format("OpenGL error {:#x} while drawing", error));
     return stats;
 }
@@ -127,6 +139,7 @@ Bitmap Gpu::ReadFrame() {
 void Gpu::ForgetScene() {
     atlas.Clear();
     programs.Clear();
+    preparation.drawn.clear();
     shadowMap.Reset();
     shadowFrame.Reset();
 }
@@ -359,8 +372,31 @@ void Gpu::UploadQuads(std::span<const Pass::Vertex> vertices, std::span<const ui
     Attribute(3, 4, sizeof(Vertex), offsetof(Vertex, color), 0, GL_UNSIGNED_BYTE);
 }
 
+bool Gpu::MayDraw() {
+    if (preparationBudget <= 0) return true;
+    std::array<int, 9> key{frameSamples, glIsEnabled(GL_BLEND), glIsEnabled(GL_DEPTH_TEST), glIsEnabled(GL_CULL_FACE)};
+    for (const auto [at, what] : {std::pair(4, GL_CURRENT_PROGRAM),
+                                  {5, GL_DRAW_FRAMEBUFFER_BINDING},
+                                  {6, GL_BLEND_DST_RGB},
+                                  {7, GL_DEPTH_WRITEMASK},
+                                  {8, GL_FRONT_FACE}})
+        glGetIntegerv(what, &key[at]);
+    if (preparation.drawn.contains(key)) return true;
+    // A frame that follows a held one always makes some headway, however long the rest of it took.
+    const bool owed = preparation.heldInARow > 0 && !preparation.drewNew;
+    if (preparation.frameBegan && !owed && preparation.heldInARow < kMostHeldFrames &&
+        std::chrono::duration<double>(Clock::now() - *preparation.frameBegan).count() > preparationBudget) {
+        preparation.held = true;
+        return false;
+    }
+    preparation.drewNew = true;
+    preparation.drawn.insert(key);
+    return true;
+}
+
 void Gpu::DrawQuads(size_t first, size_t count) {
     BindLayout(quadLayout);
+    if (!MayDraw()) return;
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
     Drew(count / 3);
 }
@@ -442,6 +478,7 @@ void Gpu::DrawInstances(const GpuName& vertices, const GpuName& indices, size_t 
         const size_t count = std::min(perCall, instances.size() - first);
         for (int column = 0; column < 5; ++column)
             Attribute(4 + column, 4, sizeof(Instance), (first * sizeof(Instance)) + (column * sizeof(Vec4)), 1);
+        if (!MayDraw()) continue;
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
         Drew(indexCount / 3 * count);
     }

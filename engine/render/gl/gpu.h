@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <chrono>
+#include <optional>
+#include <set>
+
 #include "engine/render/gl/pass.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/graphics.h"
@@ -11,7 +16,10 @@ public:
 
     ~Gpu() { GpuName::ForgetAll(); }
 
-    void BeginFrame(Vec2i pixels, int samples);
+    using Clock = std::chrono::steady_clock;
+
+    /// A frame that began then may be held: see `preparationBudget`.
+    void BeginFrame(Vec2i pixels, int samples, std::optional<Clock::time_point> began = std::nullopt);
     DrawStats EndFrame();
     void Present(Vec2i windowPixels);
     Bitmap ReadFrame();
@@ -26,6 +34,10 @@ public:
     void ForgetScene();
 
     Atlas atlas;
+    /// How far into a frame, in seconds, a combination of program and state that this scene has not drawn yet may
+    /// still be drawn; later ones wait for the next frame, which is then held: not shown, the last whole one stays.
+    /// 0 draws every frame whole.
+    double preparationBudget = 0;
 
 private:
     using MeshDraws = std::span<const Pass::MeshDraw>;
@@ -46,10 +58,21 @@ private:
     void Merge(const Pass::MeshDraw& draw);
     void FlushMerged(bool mirrored);
     void DrawInstances(const GpuName& vertices, const GpuName& indices, size_t indexCount, bool mirrored);
+    /// Whether the draw call about to be made may be made in this frame, going by what is bound.
+    bool MayDraw();
     /// Counts what was just asked to draw, and hands the driver what has piled up now and then.
     void Drew(size_t triangles);
 
+    struct Preparation {
+        std::set<std::array<int, 9>> drawn;  // the combinations drawn since the programs were last made
+        std::optional<Clock::time_point> frameBegan;
+        bool drewNew = false;
+        bool held = false;
+        int heldInARow = 0;
+    };
+
     Programs programs;
+    Preparation preparation;
     DrawStats stats;
     size_t trianglesSinceFlush = 0;
 

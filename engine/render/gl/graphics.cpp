@@ -35,6 +35,8 @@ private:
         float depth = 0;
     };
 
+    void BeginFrame(float /*realDelta*/) override { frameBegan = Gpu::Clock::now(); }
+    void EndFrame() override { frameBegan.reset(); }
     void OnSceneUnloaded() override {
         gpu.ForgetScene();
         samples = kDefaultSamples;
@@ -52,6 +54,7 @@ private:
     void ApplyModifiers(const Node& node);
 
     Pass pass{gpu};
+    std::optional<Gpu::Clock::time_point> frameBegan;
     std::unordered_map<const std::type_info*, Role> roles;
     std::vector<Entry> entries;
     std::vector<Entry> seen;
@@ -243,7 +246,8 @@ DrawStats Painter::DrawFrame(Vec2i pixels) {
     anyDoomed = World::Current().HasDoomedNodes();
     for (const Node* root : Node::Roots()) Gather(*root, false, false);
 
-    gpu.BeginFrame(pixels, samples);
+    // Drawn outside the world's frame, it is drawn whole.
+    gpu.BeginFrame(pixels, samples, frameBegan);
     if (std::ranges::none_of(cameras, [](const Camera* camera) { return camera->clears && !camera->target; }))
         gpu.Clear(nullptr, kBlack, kBlack);
     for (const Camera* camera : cameras) {
@@ -279,6 +283,9 @@ void Graphics::Finish() {
 }
 void Graphics::DrawOneFill(Vec2i pixels) {
     World::Use<Painter>().DrawOneFill(pixels);
+}
+void Graphics::SetPreparationBudget(double seconds) {
+    World::Use<Painter>().gpu.preparationBudget = seconds;
 }
 int Graphics::Multisampling() {
     return World::Use<Painter>().samples;

@@ -139,6 +139,38 @@ TEST_F(Drawing3D, MultisamplingSmoothsEdgesUnlessSwitchedOff) {
     EXPECT_EQ(CountPixels(isGrey), 0);
 }
 
+// With no time left in a frame for what the scene has not drawn yet, each frame draws one new thing more and the
+// frame on show stays the last whole one; drawn outside the world's frame, a frame is whole at once.
+TEST_F(Drawing3D, AFrameWithoutTimeForNewShadersIsHeldAndFinishedInTheNextOnes) {
+    const Vec3 spot{0, 1, 0};
+    const auto drawInFrame = [&] {
+        DrawStats stats;
+        world.RunFrame(Time::kFrame, [&] { stats = Graphics::DrawFrame(Vec2i(Screen::Size())); });
+        frame = Graphics::ReadFrame();
+        return stats;
+    };
+    ASSERT_TRUE(Draw().whole);
+    const Color bare = At(spot);
+
+    Put(Shape::Sphere(0.5f), spot, kRed);
+    Node::Create("Label", {2, 1, 0}).Add<SpriteRenderer>(Sprite{}, Vec2{1}, kGreen, 10);
+    Graphics::SetPreparationBudget(1e-9);
+    int held = 0;
+    while (!drawInFrame().whole && held < 20) {
+        ++held;
+        EXPECT_TRUE(Shows(spot, bare)) << "a held frame must not show, after " << held;
+    }
+    EXPECT_GE(held, 2);
+    EXPECT_LE(held, 5);
+    EXPECT_TRUE(Shows(spot, kRed));
+    EXPECT_TRUE(Shows({2, 1, 0}, kGreen));
+    EXPECT_TRUE(drawInFrame().whole) << "what was drawn once is ready";
+
+    Put(Shape::Box({0.5f, 0.5f, 0.5f}), {-2, 1, 0}, kBlue).SharedMaterial()->twoSided = true;
+    EXPECT_TRUE(Draw().whole);
+    EXPECT_TRUE(Shows({-2, 1, 0}, kBlue));
+}
+
 }  // namespace
 
 // Every maker in one warm, shadowed scene. With ARCADE_PICTURES set to a folder, the picture is kept there to be looked
