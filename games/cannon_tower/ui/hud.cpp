@@ -161,6 +161,10 @@ Node& NearMissTemplate(Node& parent) {
 
 void HUD_Manager::GenerateNearMissObj(Vec3 /*_pos*/, int _score) {
     if (!NearMissKastel) NearMissKastel = NearMissTemplate;
+    // A near miss before the last one's label has faded takes its place, rather than printing over it.
+    for (Node* child : node().Children()) {
+        if (child->Name() == "NearMiss" && !child->IsDoomed()) child->Destroy();
+    }
     Node& label = NearMissKastel(node());
     label.SetLocalPosition(kNearMissPos);
     label.SetLocalScale(1);

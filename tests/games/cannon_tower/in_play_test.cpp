@@ -90,6 +90,14 @@ TEST_F(InPlay, EachKindOfHitScoresByTheLevelAndCountsOnce) {
         ++balls.counter;
     }
     {
+        SCOPED_TRACE("a second near miss while the first label shows takes its place");
+        NextBall().CheckCollistion(Trigger(far, "NearMissPart"));
+        ++balls.counter;
+        const auto labels = std::ranges::count_if(
+            hud.node().Children(), [](const Node* child) { return child->Name() == "NearMiss" && !child->IsDoomed(); });
+        EXPECT_EQ(labels, 1);
+    }
+    {
         SCOPED_TRACE("a fire ball of the button's fever takes one block for twice the level");
         BallElement& ball = NextBall();
         ball.isFireBall = true;
