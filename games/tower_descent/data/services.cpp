@@ -1,5 +1,7 @@
 #include "games/tower_descent/data/services.h"
 
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -162,7 +164,8 @@ bool ADs::ShowInterstitialAuto() {
         const std::string name = "ad_interstitial_interval_day" + std::to_string(stats.DaysFromStart());
         result = ShowInterstitialInterval(stats.GetRemoteInt(name, fallback));
     }
-    stats.setAdCounter(c + 1);
+    // A counter stored at the largest number stays there rather than overflowing.
+    stats.setAdCounter(c < std::numeric_limits<int>::max() ? c + 1 : c);
     return result;
 }
 

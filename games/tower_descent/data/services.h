@@ -61,6 +61,7 @@ public:
     static inline Ref<BGColor> _instance;
 
     BGColor() { _instance = *this; }
+    static BGColor* Instance() { return _instance.Get(); }
 
     void SetColor(Color c1, Color c2);
     void ChangeColor(Color c1, Color c2, float time);

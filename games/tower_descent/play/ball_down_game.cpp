@@ -61,7 +61,7 @@ void BallDownGame::Restart() {
 
 void BallDownGame::PlaceCamera(float height) {
     cameraHeight = lastCameraHeight = height;
-    if (m_camera) m_camera->SetPosition({0, height, 0});
+    if (m_camera) m_camera->SetPosition({0, height, m_camera->Position().z});
 }
 
 void BallDownGame::Continue() {
@@ -138,7 +138,8 @@ void BallDownGame::Update() {
 
 void BallDownGame::LateUpdate() {
     // Drawn between the last two steps, like the ball's body.
-    if (m_camera) m_camera->SetPosition({0, Lerp(lastCameraHeight, cameraHeight, Time::StepFraction()), 0});
+    if (m_camera)
+        m_camera->SetPosition({0, Lerp(lastCameraHeight, cameraHeight, Time::StepFraction()), m_camera->Position().z});
 }
 
 void BallDownFinishLine::OnContactBegin3D(const Contact3D& hit) {

@@ -293,7 +293,7 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     kit::Pin(card, kit::Edge::Top);
     window.m_txtComplete = kit::Heading(card, "Level 1\nCOMPLETED!", {0, 110}, kit::kInk);
     kit::PrimaryButton(card, "NEXT", {-70, -140}, {460, 150}).OnClick("onClickNext", proc, &UIProc::onClickNext);
-    window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kSky)
+    window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kMist)
                              .OnClick("onClickInstagram", window, &wndGameWin::onClickInstagram)
                              .node();
     proc._nativeAdsWin = kit::Pin(shell::BuildNativePanel(screen, At(540, 1310)).node(), kit::Edge::Bottom);

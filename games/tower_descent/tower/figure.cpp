@@ -192,9 +192,10 @@ void InqDot::Update() {
 void InqDot::Build(Color c) {
     m_color = c;
     if (mr) mr->OwnMaterial().Set("_Color", c);
-    auto* decal = m_decal ? dynamic_cast<Decal*>(m_decal.Get()) : nullptr;
+    // A splat drawn as a plain quad has no decal to rebuild.
+    m_decal = node().GetBelow<Decal>(Search::All);
     auto* surface = node().Parent() ? node().Parent()->Get<MeshRenderer>() : nullptr;
-    if (decal && surface) decal->Project(*surface);
+    if (m_decal && surface) m_decal->Project(*surface);
 }
 
 }  // namespace tower_descent

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/node.h"
 
+class Decal;
 class MeshRenderer;
 
 namespace tower_descent {
@@ -73,7 +74,7 @@ public:
     float m_lifeTime = 10;
     float m_time = 0;
     Ref<MeshRenderer> mr;
-    Ref<MeshRenderer> m_decal;
+    Ref<Decal> m_decal;
     Color m_color = kClear;
 
     void Build(Color c);

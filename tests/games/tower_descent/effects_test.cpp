@@ -77,13 +77,15 @@ TEST_F(Queue, OddDurationsAndMissingTargetsDoNoHarm) {
     lost.Update();
     EXPECT_EQ(node.LocalPosition(), Vec3{});
 
+    // Effects whose object goes while they wait still run their time out, touching nothing.
     Node& gone = Node::Create("Gone");
-    auto& queue = gone.Add<EffectProc>();
-    queue.Add<FxMoveRigidTo>(Vec3{0, 5, 0}, 0.2f);
-    queue.Add<FxOpacity>(0, 1, 0.2f);
+    fx.Add<FxMoveRigidTo>(Vec3{0, 5, 0}, 0.2f).SetTargetObj(gone);
+    fx.Add<FxOpacity>(0, 1, 0.2f).SetTargetObj(gone);
+    fx.Add<FxMove>(Vec3{1, 0, 0}, 0.2f).SetTargetObj(gone);
     gone.Destroy();
-    Frames(3);
+    Frames(40);
     EXPECT_EQ(fx.BackEffect(), nullptr);
+    EXPECT_EQ(node.LocalPosition(), Vec3{});
 }
 
 TEST(FireMeter, ChargesFromTheSixthSmashBurnsForTwoSecondsAndStartsAfresh) {

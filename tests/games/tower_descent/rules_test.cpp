@@ -3,14 +3,17 @@
 #include <climits>
 
 #include "engine/physics3d/physics3d.h"
+#include "engine/ui/build.h"
 #include "engine/ui/graphic.h"
 #include "games/tower_descent/data/ball_down_stats.h"
+#include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
 #include "games/tower_descent/play/scenery.h"
 #include "games/tower_descent/tower/figure.h"
 #include "games/tower_descent/tower/road_builder.h"
+#include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
 #include "tests/support/test_app.h"
 
@@ -108,8 +111,11 @@ TEST_F(Rules, LeftAloneTheBallSmashesNothingAndTheRecordsOfTheLastVisitAreHarmle
     EXPECT_EQ(Game().m_numKilled, 0);
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
 
-    app.ReturnToHub();
-    // The sources that the registry knew have gone with the scene.
+    // The registry outlives its sources: once they have gone, their names are simply not registered.
+    ASSERT_TRUE(SoundsMan::Find("brick"));
+    SoundsMan::_instance->node().Destroy();
+    app.Wait(0.1f);
+    EXPECT_FALSE(SoundsMan::Find("brick"));
     EXPECT_FALSE(SoundsMan::Play("brick", 0));
     EXPECT_FALSE(SoundsMan::Stop("fire_loop"));
     EXPECT_TRUE(Errors::All().empty());
@@ -137,6 +143,21 @@ TEST(StoredValues, DamagedOnesGiveDefaultsAndNothingElseIsLost) {
         EXPECT_GT(BallDownGame::_instance->m_numBricks, 0);
         EXPECT_TRUE(Errors::All().empty()) << Errors::All().front();
     }
+}
+
+// The HUD reads the score on its first frame; the score of the last visit is cleared before that, whichever of the two
+// was made first.
+TEST(StoredValues, TheLastVisitsScoreIsClearedBeforeTheHudFirstShowsIt) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetInt("scores", 57);
+    Node& hud = Node::Create("Hud");
+    auto& display = hud.Add<GameUI>();
+    display.m_txtScore = ui::AddText(hud, "Score", "", {}, 40);
+    Node::Create("QualitySwitcher").Add<QualitySwitcher>();
+    app.Wait(0.1f);
+    EXPECT_EQ(display.m_txtScore->Value(), "0");
+    EXPECT_EQ(app.Store().GetInt("scores"), 0);
 }
 
 TEST(StoredValues, AnUnreadableFirstDayIsWrittenAfresh) {

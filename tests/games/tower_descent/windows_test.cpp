@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/services/device.h"
@@ -148,6 +150,16 @@ TEST(Windows, TheAdFacadeStartsTwoSecondsIntoTheFirstVisitAndAMomentIntoLaterOne
         app.Wait(0.12f);
         EXPECT_TRUE(ADs::_initialized) << "a visit that waits " << delay << " s";
         app.ReturnToHub();
+    }
+}
+
+TEST(Windows, TheAdFacadesCounterCountsVisitsAndStopsAtTheLargestNumber) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    for (const auto [stored, after] : {std::pair(0, 1), {41, 42}, {INT_MAX, INT_MAX}}) {
+        app.Store().SetInt("ad_counter", stored);
+        ADs::Instance().ShowInterstitialAuto();
+        EXPECT_EQ(app.Store().GetInt("ad_counter"), after) << stored;
     }
 }
 
