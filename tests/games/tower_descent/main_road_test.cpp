@@ -2,10 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/ui/graphic.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
 #include "games/tower_descent/tower/figure.h"
 #include "games/tower_descent/tower/road_builder.h"
+#include "games/tower_descent/ui/game_ui.h"
+#include "games/tower_descent/ui/ui_proc.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -69,7 +72,13 @@ TEST(TowerDescent, FromTheHubThroughAWinACrashAContinueAndARestartAndBack) {
     for (const char* text : {"1", "2", "0", "HOLD TO SMASH"}) EXPECT_TRUE(app.Sees(text)) << text;
     EXPECT_EQ(Game().m_numKilled, 0) << "a bouncing ball smashes nothing by itself";
 
-    // Level 1 has no walls: holding wins it.
+    // Level 1 has no walls: holding wins it. The fire ring shows once the smashes begin to charge it.
+    const Node& ring = *UIProc::_instance->m_gameUI->m_circleBar;
+    EXPECT_FALSE(ring.ActiveInTree());
+    app.AutoplayUntil(
+        "six smashes", [] { return Game().m_numKilled >= 6; }, 30);
+    app.Wait(0.05f);
+    EXPECT_TRUE(ring.ActiveInTree()) << Game().m_numKilled << " smashes";
     app.AutoplayUntil(
         "the win", [] { return sight::HasText("COMPLETED!"); }, 60);
     EXPECT_TRUE(app.Sees("Level 1\nCOMPLETED!"));
@@ -97,6 +106,9 @@ TEST(TowerDescent, FromTheHubThroughAWinACrashAContinueAndARestartAndBack) {
     EXPECT_FALSE(app.CanTap("onClickRestart"));
     app.Wait(1);
     EXPECT_EQ(Game().m_ballMover->MinPos().z, 0) << "the ball stays on its line, off the tower's axis";
+    const float above = Game().m_ballMover->node().Position().y - TopFigure()->node().Position().y;
+    EXPECT_GT(above, 0) << "the ball hops on the top figure";
+    EXPECT_LT(above, 2) << "the ball hops on the top figure";
 
     // The second crash of the run offers no continue.
     CrashOnAWall(app);
@@ -107,6 +119,7 @@ TEST(TowerDescent, FromTheHubThroughAWinACrashAContinueAndARestartAndBack) {
     EXPECT_EQ(app.Store().GetInt("curr_level"), 2);
     EXPECT_TRUE(app.Sees("HOLD TO SMASH"));
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
+    EXPECT_EQ(UIProc::_instance->m_gameUI->m_txtScore->Value(), "0");
 
     app.ReturnToHub();
     app.Enter("PlayBallDown");
