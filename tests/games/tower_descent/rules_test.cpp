@@ -94,6 +94,23 @@ TEST_F(Rules, TwoWallsUnderTheBallCrashItOnceAndKeepTheScoreForTheContinue) {
     EXPECT_EQ(Game().m_numKilled, 3);
 }
 
+TEST_F(Rules, AContinueIsOfferedOnlyAfterMoreThanTenSmashes) {
+    for (const auto [smashes, offered] : {std::pair(10, false), {11, true}}) {
+        SeamUnderBall(smashes, {1, 1, 1, 1, 1, 1});
+        app.Press(kPlayfield);
+        app.WaitUntil(
+            "the crash", [this] { return Mover().isKilled(); }, 10);
+        app.Release();
+        app.Wait(1);
+        EXPECT_EQ(Game().m_numKilled, smashes);
+        EXPECT_EQ(app.CanTap("onClickContinue"), offered) << smashes << " smashes";
+        if (offered) break;
+        app.Tap("onClickRestart");
+        app.CloseAnyAd();
+        app.Wait(0.5f);
+    }
+}
+
 TEST_F(Rules, ARecordSurvivesAPoorerRun) {
     app.Store().SetInt("best_scores", 100);
     SeamUnderBall(0, {1, 1, 1, 1, 1, 0});
