@@ -121,7 +121,16 @@ TEST(TowerDescent, FromTheHubThroughAWinACrashAContinueAndARestartAndBack) {
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
     EXPECT_EQ(UIProc::_instance->m_gameUI->m_txtScore->Value(), "0");
 
-    app.ReturnToHub();
+    // Back: the loading screen takes a touch only after its three seconds.
+    app.Tap("BackMM");
+    EXPECT_EQ(app.Scene(), "LoadingBackMM");
+    app.Wait(2.5f);
+    app.Tap(kPlayfield);
+    EXPECT_EQ(app.Scene(), "LoadingBackMM");
+    app.WaitForText("TOUCH TO CONTINUE!", 1);
+    app.Tap(kPlayfield);
+    app.GoToMenu();
+    EXPECT_EQ(app.Scene(), "MainMenuGame");
     app.Enter("PlayBallDown");
     app.Autoplay(5);
     EXPECT_GT(Game().m_numKilled, 0);
