@@ -7,6 +7,22 @@
 
 namespace tower_descent {
 
+class BallMover;
+
+/// A soft shadow on the surface under the ball, smaller and fainter as the ball hops up, so that where it comes down
+/// reads at a glance. Its node's first child draws it, lying flat.
+class BallShadow final : public Component {
+public:
+    Ref<BallMover> mover;
+    float size = 0.5f;        // across, under a ball at rest
+    float strength = 0.42f;   // its darkness then
+    float fadeHeight = 1.2f;  // above the rest, where it is smallest and faintest
+    float clearance = 0.02f;  // under the resting ball, which stays a little above the part
+
+private:
+    void LateUpdate() override;
+};
+
 /// Turns its node about the vertical axis by game time.
 class RotateSpin final : public Component {
 public:

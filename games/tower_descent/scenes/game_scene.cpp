@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/fx/effect.h"
@@ -165,6 +166,11 @@ BallMover& BuildBall() {
     looks.m_partsFire = Flames(ball);
     looks.m_partsFireStart = FireBurst(ball);
     looks.m_prefBallParts = std::string(kBallPartsTemplate);
+
+    Node& shadow = Node::Create("BallShadow");
+    shadow.AddChild("Blob").SetLocalEuler({90, 0, 0}).Add<SpriteRenderer>(Sprite::Glow(), Vec2{1}, kClear);
+    shadow.SetLayerOfTree(kBallLayer);
+    shadow.Add<BallShadow>().mover = mover;
     return mover;
 }
 
