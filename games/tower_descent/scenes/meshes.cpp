@@ -168,7 +168,7 @@ MeshPtr PoleMesh() {
 }
 
 MeshPtr BallMesh() {
-    static MeshPtr mesh = Shape::Sphere(kBallRadius, 32).ToMesh();
+    static MeshPtr mesh = Shape::Sphere(kBallRadius, 24).ToMesh();
     return mesh;
 }
 
