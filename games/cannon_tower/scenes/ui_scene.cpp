@@ -278,8 +278,9 @@ void BuildSelection(Node& canvas) {
     lock.OnClick("LockBtnClick", screen, &CannonSelectionScreen::SelectBtnClick);
     Localize(kit::CaptionOf(lock), "LOCKED");
     screen.Lock = lock.node();
-    screen.AchivementText = kit::Body(ui, "", At(540, 1200), kit::kInk);
-    screen.ExplainObj = kit::Small(ui, "NEW!", At(540, 1200), kit::kDeepGrape).node();
+    // Under the button, clear of the character's feet on a short screen.
+    screen.AchivementText = kit::Body(ui, "", At(540, 1490), kit::kInk);
+    screen.ExplainObj = kit::Small(ui, "NEW!", At(540, 1490), kit::kDeepGrape).node();
     Localize(*screen.ExplainObj->Get<ui::Text>(), "NEW");
     for (auto* part : {&screen.Select, &screen.Gem, &screen.Lock}) kit::Pin(**part, kit::Edge::Bottom);
     kit::Pin(screen.AchivementText->node(), kit::Edge::Bottom);

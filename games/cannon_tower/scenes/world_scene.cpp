@@ -68,7 +68,8 @@ ui::Text& WorldText(Node& parent, std::string name, Vec3 at, float size, Color c
     holder.SetLocalEuler({90, 0, 0}).SetLocalScale(0.01f);
     ui::Canvas::InWorld(holder, {600, 240});
     ui::Text& text = ui::AddText(holder, "Text", "0", {0, 0}, size, color);
-    text.SetOutline(8, kit::kInk.WithAlpha(0.6f));
+    // A solid outline: the words lie on a white platform, or a yellow one in fever.
+    text.SetOutline(8, kit::kInk);
     return text;
 }
 

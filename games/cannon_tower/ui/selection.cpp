@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween.h"
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/play/camera_manager.h"
@@ -235,6 +236,14 @@ void SkinScreen::EnableScreen(bool e) {
     node().SetActive(e);
     for (auto* part : {&RingObj, &CanvasObj, &TankObj, &HudManager}) {
         if (*part) (*part)->SetActive(!e);
+    }
+    Node* camera = CameraManager::instance ? &CameraManager::instance->node() : nullptr;
+    if (camera && e && !cameraBefore) {
+        cameraBefore = camera->LocalPosition();
+        Tween::LocalMove(*camera, *cameraBefore + kViewerStepBack, 0.4f).SetEase(Ease::OutSine);
+    } else if (camera && !e && cameraBefore) {
+        Tween::KillAll(*camera);
+        camera->SetLocalPosition(*std::exchange(cameraBefore, std::nullopt));
     }
     if (!e) return;
     counter = StackManager::instance ? StackManager::instance->stackSkinsCounter : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -88,6 +90,9 @@ class SkinScreen final : public Component {
 public:
     static inline Ref<SkinScreen> instance;
     static constexpr int kPreviewBlocks = 10;
+    /// How far the camera draws back from the menu's close-up while the viewer is open, so that the whole preview
+    /// tower and its gem show on a short screen too.
+    static constexpr Vec3 kViewerStepBack{0, 2.6f, -3.4f};
 
     Ref<Node> RingObj, CanvasObj, TankObj, HudManager;
     Ref<Node> LeftBtnObj, RightBtnObj;
@@ -103,6 +108,8 @@ public:
 
 private:
     void Start() override;
+
+    std::optional<Vec3> cameraBefore;  // while the viewer is open
 };
 
 /// Scales a carousel item down with its distance from the middle.

@@ -328,6 +328,18 @@ TEST_F(InPlay, TheSwallowFeverTakesUpToEightBlocksAndTheBallsInFlightThenGivesIn
     app.Wait(1.1f);
     EXPECT_EQ(balls.thisUpdate, &BallsManager::GetInput) << "input comes back a second later";
     EXPECT_FALSE(balls.isPrevEnable);
+
+    // A continue after it starts with the first of the new balls, not one past the spare.
+    manager.LevelFail();
+    app.WaitForButton("CountinueBtnClick", 5);
+    app.Tap("CountinueBtnClick");
+    app.WaitForButton("AdClose", 10);
+    app.Tap("AdClose");
+    app.WaitUntil(
+        "the video's reward", [] { return !CountinueScreen::instance->node().Active(); }, 5);
+    ASSERT_LT(balls.counter, balls.BallCount());
+    EXPECT_FALSE(balls.BallsList[balls.counter]->isBallFired);
+    EXPECT_EQ(balls.BallCount() - balls.counter, hud.GetHitCount());
 }
 
 TEST_F(InPlay, TheRatingPromptIsOfferedOnlyAsALevelAfterAFifthBegins) {
