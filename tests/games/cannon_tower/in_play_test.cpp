@@ -333,10 +333,9 @@ TEST_F(InPlay, TheSwallowFeverTakesUpToEightBlocksAndTheBallsInFlightThenGivesIn
     manager.LevelFail();
     app.WaitForButton("CountinueBtnClick", 5);
     app.Tap("CountinueBtnClick");
-    app.WaitForButton("AdClose", 10);
-    app.Tap("AdClose");
+    app.WatchVideo();
     app.WaitUntil(
-        "the video's reward", [] { return !CountinueScreen::instance->node().Active(); }, 5);
+        "the continue", [] { return !CountinueScreen::instance->node().Active(); }, 5);
     ASSERT_LT(balls.counter, balls.BallCount());
     EXPECT_FALSE(balls.BallsList[balls.counter]->isBallFired);
     EXPECT_EQ(balls.BallCount() - balls.counter, hud.GetHitCount());
