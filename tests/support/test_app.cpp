@@ -91,6 +91,8 @@ void TestApp::AutoplayFrame() {
     if (hand.BeginStep(FrameLength())) {
         if (sight::Ad()) {
             hand.Tap("AdClose");
+        } else if (!hand.IsDown() && hand.Tap("CloseRate")) {
+            // The hub's rating prompt can come up over any game.
         } else if (player && !World::Current().SceneIsFresh()) {
             player->Step(hand);
         }

@@ -34,7 +34,7 @@ public:
         BootleGameManager* manager = BootleGameManager::Instance();
         BottleControl* bottle = BottleControl::Instance.Get();
         if (!manager || !bottle) return;
-        if (hand.TapAny({"CloseRate", "OnNoThanksBtnClick"})) {
+        if (hand.Tap("OnNoThanksBtnClick")) {
             hand.Rest(kRestAfterButton);
             return;
         }

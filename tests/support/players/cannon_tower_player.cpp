@@ -59,7 +59,7 @@ private:
             hand.Rest(1);
             return true;
         }
-        for (std::string_view target : {"NextLevelBtn", "BossLevelBtnClick", "CloseRate", "SelectionBack"}) {
+        for (std::string_view target : {"NextLevelBtn", "BossLevelBtnClick", "SelectionBack"}) {
             if (sight::CanTap(target)) {
                 if (hand.IsDown()) hand.Release();
                 hand.Tap(target);

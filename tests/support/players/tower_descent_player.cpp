@@ -18,10 +18,6 @@ public:
         const auto game = BallDownGame::_instance;
         const BallMover* mover = game ? game->m_ballMover.Get() : nullptr;
         if (!mover) return;
-        if (!hand.IsDown() && hand.Tap("CloseRate")) {
-            hand.Rest(kRestAfterTap);
-            return;
-        }
         if (mover->isKilled() || game->m_finished) {
             if (hand.IsDown()) {
                 hand.Release();

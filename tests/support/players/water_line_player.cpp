@@ -21,8 +21,7 @@ public:
             }
         } else if (IsWaitingForAStroke()) {
             Begin(hand);
-        } else if (hand.TapAny(
-                       {"CloseRate", "btnOk", "BtnClose", "BtnStart", "btnNextLevel", "btnStartGame", "btnHome"})) {
+        } else if (hand.TapAny({"btnOk", "BtnClose", "BtnStart", "btnNextLevel", "btnStartGame", "btnHome"})) {
             hand.Rest(kRestAfterTap);
         }
     }
