@@ -4,11 +4,13 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "games/rising_shield/play/rise_game_controller.h"
+#include "kit/layout.h"
 
 namespace rising_shield {
 namespace {
 
 constexpr float kPlaneDepth = 10;  // the playfield lies this far in front of the camera
+constexpr float kEdgeGap = 0.4f;   // half the ring, so that all of it stays in view
 
 Vec3 ToWorld(Vec2 screenPoint) {
     const Camera* camera = Camera::Main();
@@ -19,6 +21,18 @@ Vec3 ToWorld(Vec2 screenPoint) {
 }
 
 }  // namespace
+
+Vec3 TouchController::InView(Vec3 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return point;
+    const Vec3 centre = camera->node().Position();
+    const Vec2 half = camera->HalfExtent(kPlaneDepth);
+    // The banner covers the foot of the screen: a shield under it could not be seen.
+    const float banner = 2 * half.x * kit::kBannerPlace.Height() / kit::kCanvasSize.x;
+    const Vec2 low = Vec2{centre.x - half.x, centre.y - half.y + banner} + kEdgeGap;
+    const Vec2 high = Vec2{centre.x + half.x, centre.y + half.y} - kEdgeGap;
+    return {std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y), point.z};
+}
 
 void TouchController::Awake() {
     instance = this;
@@ -43,6 +57,11 @@ void TouchController::calculateTouch() {
     }
     Vec3 target = ToWorld(lastTouch) + offset;
     target.z = 0;
+    // A finger that goes on past the edge leaves the shield there, and it comes back with the finger's first move
+    // back.
+    const Vec3 held = InView(target);
+    offset += held - target;
+    target = held;
     newpos = target;
     // A frame of no game time (an ad, or a pause) would divide by zero.
     const float delta = Time::Delta();

@@ -4,8 +4,8 @@
 
 namespace rising_shield {
 
-/// Moves the shield by as much as the finger moves, wherever the finger goes down. The shield is a body, so it bats
-/// obstacles away by collision.
+/// Moves the shield by as much as the finger moves, wherever the finger goes down, but never out of view. The shield
+/// is a body, so it bats obstacles away by collision.
 class TouchController : public Component {
 public:
     static constexpr float kCatchUp = 0.8f;  // the share of the way to the target that the shield covers in a frame
@@ -18,6 +18,8 @@ public:
 
     void start() {}  // NOLINT(bugprone-virtual-near-miss): a run's start, called by the game controller
     void calculateTouch();
+    /// The nearest point to this where the whole shield shows, clear of the banner.
+    static Vec3 InView(Vec3 point);
 
 private:
     void Awake() override;

@@ -119,6 +119,45 @@ TEST(RisingShieldRun, TheShieldMovesAsFarAsTheFingerWhereverThatGoesDownAndIgnor
     EXPECT_NEAR(TouchController::instance->node().Position().y, start.y, 0.02f);
 }
 
+TEST(RisingShieldRun, SwipesPastAnEdgeLeaveTheWholeShieldInViewAboveTheBannerAndItComesBackAtOnce) {
+    struct Swipe {
+        Vec2 to;  // screen pixels from the bottom left, far beyond an edge
+        const char* edge;
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        StartRun(app);
+        app.Settle();
+        const auto height = static_cast<float>(size.y);
+        for (const Swipe& swipe : {Swipe{{-900, 500}, "left"}, Swipe{{1500, 500}, "right"}, Swipe{{270, -900}, "foot"},
+                                   Swipe{{270, height + 900}, "top"}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, swipe.edge));
+            // Twice, each from the middle: one swipe after another must not push it further out.
+            for (int i = 0; i < 2; ++i) {
+                app.Press({270, height / 2});
+                app.Move(swipe.to);
+                app.RunFrames(30);
+                app.Release();
+            }
+            const Camera* camera = Camera::Main();
+            const Vec3 shield = TouchController::instance->node().Position();
+            const Vec3 low = camera->WorldToScreen(shield - Vec3{0.4f, 0.4f, 0});
+            const Vec3 high = camera->WorldToScreen(shield + Vec3{0.4f, 0.4f, 0});
+            EXPECT_GE(low.x, -0.5f);
+            EXPECT_LE(high.x, size.x + 0.5f);
+            EXPECT_GE(low.y, 75 - 0.5f);  // the banner
+            EXPECT_LE(high.y, height + 0.5f);
+            // The way back begins with the finger's first move back.
+            const Vec3 before = shield;
+            app.Press({270, height / 2});
+            app.Move({270 - (swipe.to.x - 270) / 20, height / 2 - (swipe.to.y - height / 2) / 20});
+            app.RunFrames(20);
+            app.Release();
+            EXPECT_GT(glm::distance(TouchController::instance->node().Position(), before), 0.5f);
+        }
+    }
+}
+
 TEST(RisingShieldRun, DeclinesAndFailedVideosKeepTheContinuePanelHonest) {
     TestApp app;
     StartRun(app);
