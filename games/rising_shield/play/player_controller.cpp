@@ -46,7 +46,8 @@ void PlayerController::Die() {
     RiseGameController::contiuned = false;
     FindLevelOfDeath();
     if (ScoreController::instance) ScoreController::instance->stopScore();
-    StashelManager::checkBest(static_cast<int>(ScoreController::score));
+    // The record is the distance that the player saw, not one less.
+    StashelManager::checkBest(ScoreController::Whole(ScoreController::score));
 
     if (auto* collider = node().Get<Collider2D>()) collider->SetEnabled(false);
     if (auto* sprite = node().Get<SpriteRenderer>()) sprite->SetEnabled(false);

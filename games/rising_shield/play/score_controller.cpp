@@ -19,6 +19,10 @@ std::string ScoreController::F0(float value) {
     return fmt::format("{}", static_cast<long long>(std::round(value)));
 }
 
+int ScoreController::Whole(float value) {
+    return TruncateToInt(std::round(value));
+}
+
 void ScoreController::Awake() {
     instance = this;
     // Only a root outlives a load, and the display is a child of the canvas: this keeps nothing.

@@ -15,6 +15,8 @@ public:
 
     /// A whole number, halves away from zero.
     static std::string F0(float value);
+    /// The whole number that `F0` shows.
+    static int Whole(float value);
 
     Ref<Node> scoreObject;  // "Score", "Line", "Distance"
     Ref<Node> levelObject;  // "LVL", "Line", "Level"

@@ -43,7 +43,7 @@ Node& Enemy(Vec2 at) {
     return enemy;
 }
 
-TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestTruncatedAndTheScoreRounded) {
+TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScoreShown) {
     TestApp app({.settings = kNoVideos});
     StartRun(app);
     ScoreController::instance->stopScore();
@@ -55,9 +55,9 @@ TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestTruncated
         return app.Sees("GAME OVER") && app.CanTap("onStartClicked");
     });
     EXPECT_FALSE(app.Sees("KEEP GOING?"));
-    EXPECT_EQ(app.Store().GetInt("best"), 12);
+    EXPECT_EQ(app.Store().GetInt("best"), 13);
     EXPECT_TRUE(app.Sees("13"));
-    EXPECT_TRUE(app.Sees("12"));
+    EXPECT_FALSE(app.Sees("12"));
     // The next run may be continued again, and a fresh one starts from nothing.
     EXPECT_TRUE(RiseGameController::rewarded);
     EXPECT_TRUE(app.CanTap("BackMM"));
