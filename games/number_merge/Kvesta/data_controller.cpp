@@ -62,6 +62,8 @@ void DataController::BehaviourStart() {
     game.targetNumber = m_BoardData->normalTargetNumber;
     m_LastSave = ParseBoard(Secure().GetObject(SAVE_GAME), m_BoardData->size);
     ReadRecord(Secure().GetObject(SAVE_DATA), game);
+    // The new-best flag belongs to the game it was saved with: only a board taken up again keeps it.
+    if (!m_LastSave) game.isNewBest = false;
     game.lastVersion = Device::AppVersion();
     game.countAppPlay += 1;
 }

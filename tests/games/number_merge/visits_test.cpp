@@ -25,6 +25,32 @@ TEST(NumberMergeArt, TheOldResultPanelShowsACopyOfTheBoardThatTheRestartTakesAwa
     EXPECT_FALSE(app.Sees("YOUR BOARD"));
 }
 
+// The new best of a finished game is not claimed again by the games after it.
+TEST(NumberMergeVisits, ANewBestIsShownOnlyAtTheGameOverThatMadeIt) {
+    TestApp app;
+    auto nine = kNoMoveBoard;
+    nine[0][0] = 9;
+    StoreBoard(app, nine);
+    StoreRecord(app, R"({"bestNumber":8})");
+    app.Enter("PlayMerger13");
+    app.WaitForText("NEW BEST!");
+    app.ReturnToHub();
+
+    // The next visit starts a fresh board below the best of 9.
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_FALSE(Components::GameData.isNewBest);
+    EXPECT_EQ(Record()["isNewBest"], false);
+    app.Tap("Pause");
+    app.ReturnToHub();
+
+    // That board, taken up again, ends at 4.
+    Root::SecurityStashel::SetSecurityValue("SaveGame", BoardText(kNoMoveBoard));
+    app.Enter("PlayMerger13");
+    app.WaitForText("GAME OVER");
+    EXPECT_FALSE(app.Sees("NEW BEST!"));
+}
+
 TEST(NumberMergeVisits, ABoardAndItsRecordSurviveQuittingTheApp) {
     const TempFolder folder;
     Kvesta::Grid<int> atQuit;
