@@ -161,49 +161,81 @@ void BuildGetTarget(Node& canvas, UIController& ui) {
     kit::ModalOf(card).SetActive(false);
 }
 
-/// Shows the get-more-stars panel, once a game.
+// The game-over panel's row of buttons, from the left: home, RESTART and, until it is taken, MORE STARS. Home is
+// a round button, so that both captions keep the full letter size.
+constexpr float kRowY = 1640;
+constexpr Vec2 kHomeSize{150, 150};
+constexpr Vec2 kRestartSize{330, 150};
+constexpr Vec2 kMoreStarsSize{420, 150};
+constexpr float kRowGap = 20;
+
+/// Shows the get-more-stars panel, once a game, and keeps the row of buttons centred with or without it.
 class MoreStarsButton final : public ::Component {
 public:
-    Ref<ui::Button> button;
+    Ref<Node> home;
+    Ref<Node> restart;
 
-    void Offer() { node().SetActive(true); }
+    void Offer() {
+        node().SetActive(true);
+        Arrange();
+    }
     void Take() {
         node().SetActive(false);
+        Arrange();
         if (auto* art = Controllers::Get<IArtTest>()) art->ShowGetStar();
+    }
+    void Arrange() {
+        const bool offered = node().Active();
+        const float width = kHomeSize.x + kRowGap + kRestartSize.x + (offered ? kRowGap + kMoreStarsSize.x : 0);
+        const float left = (kit::kCanvasSize.x - width) / 2;
+        PlaceX(home.Get(), left + kHomeSize.x / 2);
+        PlaceX(restart.Get(), left + kHomeSize.x + kRowGap + kRestartSize.x / 2);
+        PlaceX(&node(), left + width - kMoreStarsSize.x / 2);
+    }
+
+private:
+    static void PlaceX(Node* node, float fromLeft) {
+        if (!node) return;
+        ui::Frame& frame = ui::FrameOf(*node);
+        frame.SetAnchoredPosition({kit::At(fromLeft, 0).x, frame.AnchoredPosition().y});
     }
 };
 
-MoreStarsButton& BuildMoreStarsButton(Node& parent, Vec2 position) {
-    ui::Button& button = kit::ColorButton(parent, "MORE STARS", position, kit::kSun, {320, 150});
+MoreStarsButton& BuildMoreStarsButton(Node& parent) {
+    ui::Button& button = kit::ColorButton(parent, "MORE STARS", kit::At(0, kRowY), kit::kSun, kMoreStarsSize);
     auto& offer = button.node().Add<MoreStarsButton>();
-    offer.button = button;
     button.OnClick("MoreStars", offer, &MoreStarsButton::Take);
     return offer;
 }
 
-/// Offers more stars at each game over.
+/// Offers more stars at each game over, and shows on the panel all that this game over has paid.
 class MoreStarsOffer final : public ControllerBase, public IEventStart {
 public:
     Ref<MoreStarsButton> offer;
+    Ref<ui::Text> reward;
 
     void LocateController() override {}
     void SetListenEvents(EventController& controller, EventsList& events) override {
         controller.ListenEvent(events.GAME_OVER, [this](const EventParam&) {
+            paid = Components::Temp.starAdd;
+            ShowPaid();
             if (offer) offer->Offer();
+        });
+        controller.ListenEvent(events.UI_MORE_STAR_YES, [this](const EventParam&) {
+            paid += Components::Temp.starAdd;
+            ShowPaid();
+            // Taking the offer hid the board; the game-over panel, still open behind it, shows it again.
+            if (auto* art = Controllers::Get<IArtTest>()) art->ShowGameOver();
         });
     }
     void BehaviourStart() override {}
-};
-
-/// Shows what the last game over paid, whenever its panel opens.
-class RewardLabel final : public ::Component {
-public:
-    Ref<ui::Text> text;
 
 private:
-    void OnEnable() override {
-        if (text) text->SetText("+" + std::to_string(Components::Temp.starAdd));
+    void ShowPaid() {
+        if (reward) reward->SetText("+" + std::to_string(paid));
     }
+
+    int paid = 0;
 };
 
 void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offers) {
@@ -219,17 +251,18 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
     kit::Pin(kit::Small(panel, "BEST", kit::At(540, kLabels)), kit::Edge::Top);
     art.m_Best = kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(540, kCounters), 240), kit::Edge::Top);
     kit::Pin(kit::Small(panel, "STARS", kit::At(860, kLabels)), kit::Edge::Top);
-    ui::Text& reward =
+    offers.reward =
         kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(860, kCounters), 240, kit::kMint), kit::Edge::Top);
-    panel.Add<RewardLabel>().text = reward;
-    kit::Pin(shell::BindBackMM(
-                 kit::WithIcon(kit::QuietButton(panel, "HOME", kit::At(190, 1640), {320, 150}), kit::Icon::Home)),
-             kit::Edge::Middle);
-    ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1640), {340, 150});
+    ui::Button& home = kit::IconButton(panel, kit::Icon::Home, kit::At(0, kRowY), kit::kCloud, kHomeSize.x);
+    kit::Pin(shell::BindBackMM(home), kit::Edge::Middle);
+    ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(0, kRowY), kRestartSize);
     art.m_ButtonRestartGameOver =
         kit::Pin(Raising(restart, events.UI_RESTART, "RestartAtGameOver"), kit::Edge::Middle).node();
-    offers.offer = BuildMoreStarsButton(panel, kit::At(890, 1640));
+    offers.offer = BuildMoreStarsButton(panel);
     kit::Pin(offers.offer->node(), kit::Edge::Middle);
+    offers.offer->home = kit::WidgetOf(home.node());
+    offers.offer->restart = kit::WidgetOf(restart.node());
+    offers.offer->Arrange();
     art.m_GameOver = panel;
     panel.SetActive(false);
 }

@@ -2,12 +2,15 @@
 
 #include <climits>
 
+#include "engine/core/screen.h"
 #include "engine/ui/graphic.h"
 #include "games/number_merge/Kvesta/data_controller.h"
 #include "games/number_merge/Kvesta/play_controller.h"
 #include "games/number_merge/Kvesta/skill_controller.h"
 #include "games/number_merge/Kvesta/ui_controller.h"
 #include "games/number_merge/number_merge.h"
+#include "kit/buttons.h"
+#include "kit/palette.h"
 #include "tests/games/number_merge/merge_fixture.h"
 
 namespace {
@@ -21,6 +24,27 @@ int CountOf(const Kvesta::Grid<int>& numbers, int number) {
         for (int col = 0; col < numbers.Cols(); ++col) count += numbers(row, col) == number ? 1 : 0;
     }
     return count;
+}
+
+/// The game-over panel's row of buttons, from the left.
+std::vector<ui::Button*> GameOverRow() {
+    std::vector<ui::Button*> row;
+    for (auto* button : Node::FindComponents<ui::Button>()) {
+        const std::string& name = button->node().Name();
+        const bool inRow = name == "BackMM" || name == "RestartAtGameOver" || name == "MoreStars";
+        if (inRow && button->node().ActiveInTree()) row.push_back(button);
+    }
+    std::ranges::sort(row, {}, [](const ui::Button* button) { return button->node().Position().x; });
+    return row;
+}
+
+/// How far the middle of the row is from the middle of the screen, in pixels.
+float RowOffCentre() {
+    const auto row = GameOverRow();
+    if (row.empty()) return INFINITY;
+    const float left = ui::FrameOf(row.front()->node()).ScreenRect().min.x;
+    const float right = ui::FrameOf(row.back()->node()).ScreenRect().max.x;
+    return (left + right) / 2 - Screen::Width() / 2.0f;
 }
 
 TEST(NumberMergePlay, ReachingTheGoalRaisesItAndAPairOfTwelvesClearsTheOnes) {
@@ -187,14 +211,25 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     EXPECT_GE(stars, 3 + 10);
     EXPECT_LE(stars, 3 + 15);
     EXPECT_EQ(Record()["star"], stars) << "written at once, not with the next board";
+    EXPECT_TRUE(app.Sees("+" + std::to_string(stars - 3)));
+    app.Draw();
+    const auto row = GameOverRow();
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(kit::CaptionOf(*row[1]).Block().FittedSize(), kit::kButtonTextSize) << "RESTART";
+    EXPECT_EQ(kit::CaptionOf(*row[2]).Block().FittedSize(), kit::kButtonTextSize) << "MORE STARS";
+    EXPECT_NEAR(RowOffCentre(), 0, 1);
 
-    // More stars: the same reward once more, shown at once.
+    // More stars: the same reward once more, shown at once, over the board it was paid for.
     app.Tap("MoreStars");
     app.Tap("MoreStarsYes");
     EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
     EXPECT_EQ(Record()["star"], 2 * stars - 3);
     EXPECT_EQ(app.Find<Kvesta::UIController>().m_TextStar->Value(), std::to_string(2 * stars - 3));
     EXPECT_FALSE(app.CanTap("MoreStars")) << "once a game";
+    EXPECT_TRUE(Node::Find("Board/Plate")) << "the board went with the offer";
+    EXPECT_TRUE(app.Sees("+" + std::to_string(2 * (stars - 3)))) << "all that this game over paid";
+    EXPECT_EQ(GameOverRow().size(), 2u);
+    EXPECT_NEAR(RowOffCentre(), 0, 1) << "the two buttons left close up in the middle";
 
     app.ReturnToHub();
     Kvesta::SkillController::OnPlayUndo();
