@@ -3,6 +3,7 @@
 #include "engine/animation/particles.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
+#include "games/tower_descent/tower/road_builder.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -47,6 +48,39 @@ TEST(Levels, TheAutomaticPlayerWinsTheFirstTenAndALongTowerAndReachesFire) {
     }
     // Dense walls can keep a drive short; most towers still give a long one.
     EXPECT_GE(levelsWithFire, 8);
+}
+
+// Below the tower's middle a figure drawn all walls keeps a single gap: on the nine-part shape it is under the ball
+// for about a third of a second in each turn, and the player must still find it.
+TEST(Levels, TheAutomaticPlayerGetsThroughFiguresWithASingleNarrowGap) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        TestApp app({.seed = seed});
+        app.Boot();
+        app.Enter("PlayBallDown");
+        BallDownGame& game = *BallDownGame::_instance;
+        RoadBuilder& road = *game.m_roadBuilder;
+        road.m_selectLevel = 0;
+        road.m_settings = {{.length = 16,
+                            .startEmpty = 8,
+                            .fillMain = 100,
+                            .sectorFill = 100,
+                            .sectorLenMin = 1,
+                            .sectorLenMax = 3,
+                            .sectorLenRandom = 1}};
+        game.Restart();  // level 1 takes the nine-part shape
+        int crashes = 0;
+        bool wasKilled = false;
+        app.AutoplayUntil(
+            fmt::format("the win with seed {}", seed),
+            [&] {
+                const bool killed = game.m_ballMover->isKilled();
+                crashes += killed && !wasKilled;
+                wasKilled = killed;
+                return game.m_finished;
+            },
+            120);
+        EXPECT_EQ(crashes, 0) << seed;
+    }
 }
 
 }  // namespace
