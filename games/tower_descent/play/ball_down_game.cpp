@@ -1,5 +1,7 @@
 #include "games/tower_descent/play/ball_down_game.h"
 
+#include <limits>
+
 #include "engine/core/scenes.h"
 #include "engine/physics3d/physics3d.h"
 #include "games/tower_descent/data/ball_down_stats.h"
@@ -111,7 +113,11 @@ void BallDownGame::onFinish() {
     if (m_finished) return;
     m_finished = true;
     SoundsMan::Play("game_compl", 0);
-    if (m_ui) m_ui->ShowWin(BallDownStats::Instance().level());
+    // The next level is kept at once, so that leaving from the window, or the app closing, does not lose the win.
+    auto& stats = BallDownStats::Instance();
+    m_wonLevel = stats.level();
+    stats.setLevel(m_wonLevel < std::numeric_limits<int>::max() ? m_wonLevel + 1 : m_wonLevel);
+    if (m_ui) m_ui->ShowWin(m_wonLevel);
     if (m_fire) m_fire->Reset();
 }
 

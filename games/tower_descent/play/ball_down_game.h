@@ -40,6 +40,7 @@ public:
     Vec3 m_startPos;
     bool m_finished = false;
     int _tempScore = 0;
+    int m_wonLevel = 0;  // the level of the last finish; the stored level is already the next one
 
     void onClick(bool pressed);
     void Restart();

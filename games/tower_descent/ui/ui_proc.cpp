@@ -141,7 +141,7 @@ void wndGameWin::Show(int level) {
     Show(true);
     if (m_txtComplete) m_txtComplete->SetText(fmt::format("Level {}\nCOMPLETED!", level));
     const auto& stats = BallDownStats::Instance();
-    if (m_instagram) m_instagram->SetActive(!stats.HasParam("instagram_pressed") && stats.level() >= kSharingFromLevel);
+    if (m_instagram) m_instagram->SetActive(!stats.HasParam("instagram_pressed") && level >= kSharingFromLevel);
 }
 
 void wndGameWin::onClickInstagram() {
@@ -217,7 +217,8 @@ void UIProc::onClickContinue() {
 
 void UIProc::onClickNext() {
     auto& stats = BallDownStats::Instance();
-    const int level = stats.level();
+    // The level just won; the finish has stored the next one already.
+    const int level = m_game && m_game->m_finished ? m_game->m_wonLevel : stats.level();
     const Ref<shell::MyRate> rate = shell::MyRate::GetInstance();
     if (rate && rate->_isCanShowRate() && level % kRateLevelStep == 1 && level > kRateFromLevel) {
         rate->Show();

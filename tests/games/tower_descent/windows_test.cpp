@@ -55,6 +55,26 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     EXPECT_TRUE(app.CanTap("onClickRestart"));
 }
 
+TEST(Windows, AWinIsKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    WinOnce(app);
+    EXPECT_TRUE(app.Sees("Level 1\nCOMPLETED!"));
+    app.ReturnToHub();
+    app.Enter("PlayBallDown");
+    app.Wait(0.5f);
+    EXPECT_EQ(app.Store().GetInt("curr_level"), 2);
+    EXPECT_TRUE(app.Sees("3")) << "the HUD shows level 2 and the one after it";
+
+    // Next goes on by one level, not by two.
+    WinOnce(app);
+    EXPECT_TRUE(app.Sees("Level 2\nCOMPLETED!"));
+    app.Tap("onClickNext");
+    app.CloseAnyAd();
+    EXPECT_EQ(app.Store().GetInt("curr_level"), 3);
+    EXPECT_TRUE(app.Sees("4"));
+}
+
 TEST(Windows, ThePhotoButtonShowsFromLevelFiveUntilPressedAndLevelSixMayAskForARating) {
     TestApp app;
     app.Boot();
