@@ -55,11 +55,14 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     EXPECT_TRUE(app.CanTap("onClickRestart"));
 }
 
-TEST(Windows, AWinIsKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
+TEST(Windows, AWinAndItsScoreAreKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
     TestApp app;
     app.Enter("PlayBallDown");
     WinOnce(app);
     EXPECT_TRUE(app.Sees("Level 1\nCOMPLETED!"));
+    const int score = app.Store().GetInt("scores");
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(app.Store().GetInt("best_scores"), score) << "the win's score is a record, though no crash came";
     app.ReturnToHub();
     app.Enter("PlayBallDown");
     app.Wait(0.5f);
