@@ -27,8 +27,8 @@ constexpr Vec2 FromBottom(float x, float y) {
 }
 
 constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
-// Behind the texts that lie over the field, so that no block or wall shows through them.
-constexpr Color kBacking = kit::kInk.WithAlpha(0.9f);
+// Behind the texts that lie over the field: solid, so that no block or wall shows through them.
+constexpr Color kBacking = kit::kInk;
 
 ui::Text& Number(Node& parent, Vec2 position, float size) {
     return kit::Outlined(parent, "0", position, size);
@@ -121,8 +121,7 @@ void BuildGameOver(Node& over) {
     ui::AddImage(over, "Veil", {}, kVeil);
     // The card and what it holds keep together on any frame.
     constexpr kit::Edge kCard = kit::Edge::Middle;
-    kit::Pin(ui::AddImage(over, "Card", Sprite::RoundedRect(36), FromBottom(540, 1290), {900, 540}, kBacking).node(),
-             kCard);
+    kit::Pin(kit::Card(over, "Card", FromBottom(540, 1290), {900, 540}, kBacking), kCard);
     kit::Pin(Localised(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper), "gameOver").node(), kCard);
     auto& score = over.Add<ScoreCounter>();
     score.textComponent = Number(over, FromBottom(540, 1270), kit::kTitleSize);
@@ -137,6 +136,8 @@ void BuildGameOver(Node& over) {
 }
 
 void BuildContinue(Node& offer) {
+    // Joined to the foot of the game over's card, so that the offer never stands on a block.
+    kit::Pin(kit::Card(offer, "Card", FromBottom(540, 785), {900, 530}, kBacking), kit::Edge::Middle);
     ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 830), {560, 170}));
     Localised(kit::CaptionOf(button), "continue");
     button.node().SetName("Continue");

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/graphic.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
@@ -83,6 +87,52 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.Autoplay(20);
     EXPECT_GT(ScoreManager::Instance()->Score() + app.Store().GetInt("BestScore"), score);
     app.ReturnToHub();
+}
+
+/// The texts, the button and the countdown of the game over's screens that stand on no solid ground: each must lie
+/// inside an opaque image that is not part of it, or the frozen field shows through or beside it.
+std::vector<std::string> LooseOnTheField() {
+    Node& canvas = *Node::Find("Canvas");
+    std::vector<const ui::Image*> grounds;
+    for (const ui::Image* image : canvas.GetAllBelow<ui::Image>()) {
+        if (image->Enabled() && image->ShownColor().a >= 0.999f) grounds.push_back(image);
+    }
+    std::vector<std::string> loose;
+    const float pixelsPerUnit = static_cast<float>(Screen::Width()) / 1080;
+    const auto check = [&](const Node& thing, Rect rect) {
+        const bool solid = std::ranges::any_of(grounds, [&](const ui::Image* ground) {
+            if (ground->node().IsWithin(thing)) return false;
+            const Rect under = ground->node().Need<ui::Frame>().ScreenRect();
+            return under.Contains(rect.min) && under.Contains(rect.max);
+        });
+        if (!solid) loose.push_back(thing.Name());
+    };
+    for (const char* layer : {"GameOver", "ContinueOffer"}) {
+        const Node& root = *canvas.FindDescendant(layer);
+        for (const ui::Text* text : root.GetAllBelow<ui::Text>()) {
+            if (!text->Enabled() || text->Value().empty()) continue;
+            // What the letters cover, about the text's place.
+            const Vec2 at = text->node().Need<ui::Frame>().ScreenRect().Center();
+            check(text->node(), Rect::Around(at, text->PreferredSize() * pixelsPerUnit));
+        }
+        for (const ui::Button* button : root.GetAllBelow<ui::Button>()) {
+            check(button->node(), button->node().Need<ui::Frame>().ScreenRect());
+        }
+        if (const Node* ring = root.FindDescendant("Countdown")) check(*ring, ring->Need<ui::Frame>().ScreenRect());
+    }
+    return loose;
+}
+
+TEST(BallSnake, TheGameOverAndItsOfferStandOnSolidCards) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlaySnake");
+        app.SetPlayer(std::make_unique<StraightUp>());
+        app.AutoplayUntil("the game over", IsOver);
+        app.RunFrames();
+        ASSERT_TRUE(app.CanTap("Continue"));
+        EXPECT_THAT(LooseOnTheField(), testing::IsEmpty()) << size.y;
+    }
 }
 
 TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
