@@ -128,6 +128,7 @@ bool BallSnake::Hit(Ball& ball, Block& block) {
     std::erase_if(balls, [&](const Ref<Ball>& entry) { return entry.Get() == &ball; });
     if (balls.empty()) {
         deathPosition = lost;
+        deathColumn = block.node().Position().x;
         deathBlock = &block;
         block.onDestroyPoolInstance.Subscribe(*this, [this] { ForgetDeathBlock(); });
         mainBall = nullptr;
@@ -167,7 +168,9 @@ void BallSnake::OnContinue() {
     // A reward that comes while a snake is out (after a restart, say) has nothing to relaunch.
     if (!balls.empty()) return;
     Log::Info("OnContinue");
-    LaunchSnake(deathPosition);
+    // Straight under the cell that the death block leaves free, so that a neighbouring block does not take a ball of
+    // the paid snake at once.
+    LaunchSnake({deathColumn, deathPosition.y, deathPosition.z});
     if (Block* block = deathBlock.Get(); block && !block->PoolInstanceIsDestroyed()) {
         ForgetDeathBlock();
         block->Kill();

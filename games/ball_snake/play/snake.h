@@ -55,6 +55,8 @@ private:
 
     Ref<Block> deathBlock;
     Vec3 deathPosition;
+    // The column of the block that took the last ball: a head that died across two columns comes back under it.
+    float deathColumn = 0;
     std::vector<Vec3> points;
     Ref<Ball> mainBall;
     std::vector<Ref<Ball>> balls;

@@ -16,6 +16,7 @@ namespace {
 
 using GameFramework::Game;
 using GameFramework::SimpleGame::ContinueManager;
+using GameFramework::SimpleGame::ScoreManager;
 
 /// The game's scene on its cover, entered from the menu.
 struct Play {
@@ -87,6 +88,23 @@ TEST(SnakeRules, MendedFaults) {
              ContinueManager::Instance()->Continue();
              EXPECT_TRUE(death.PoolInstanceIsDestroyed());
              EXPECT_EQ(play.Snake().BallCount(), 5);
+         }},
+        {"a snake that died across two columns comes back under the death block, clear of its neighbour",
+         [](Play& play) {
+             BallSnake& snake = play.Snake();
+             Ball& head = *snake.MainBall();
+             // Half in the column at 2 and half in the one at 4, just under a block in each.
+             const Vec3 at = head.node().Position() + Vec3{3, 0, 0};
+             head.movementController->SetPosition_Physical(at);
+             Block& death = play.NewBlock(at + Vec3{-1, 1.3f, 0}, 50);
+             Block& neighbour = play.NewBlock(at + Vec3{1, 1.3f, 0}, 9);
+             while (snake.BallCount() > 0) snake.MainBall()->Hit(death);
+             const int score = ScoreManager::Instance()->Score();
+             ContinueManager::Instance()->Continue();
+             play.app.Wait(1);
+             EXPECT_EQ(neighbour.Value(), 9);
+             EXPECT_EQ(snake.BallCount(), 5);
+             EXPECT_EQ(ScoreManager::Instance()->Score(), score);
          }},
         {"a curve that gives no delay keeps the hit animation at its own pace",
          [](Play& play) {
