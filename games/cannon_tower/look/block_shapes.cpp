@@ -70,21 +70,18 @@ Outline Heart() {
 }
 
 Outline Fish() {
+    // An almond body, nose at +x, with a forked tail at its back: the tail's fins reach out past the body and its notch
+    // stays wide enough for the bevel to follow it.
+    const auto body = [](float t) { return Vec2{std::cos(t) * 0.8f + 0.2f, std::sin(t) * 0.5f}; };
     Outline points;
-    for (int i = 0; i <= 24; ++i) {  // the body, an almond from the nose round the top
-        const float t = kPi * static_cast<float>(i) / 24;
-        points.push_back({std::cos(t) * 0.8f + 0.2f, std::sin(t) * 0.5f});
-    }
-    points.push_back({-0.75f, 0.45f});  // the tail
-    points.push_back({-0.55f, 0});
-    points.push_back({-0.75f, -0.45f});
-    for (int i = 1; i < 24; ++i) {
-        const float t = kPi + kPi * static_cast<float>(i) / 24;
-        points.push_back({std::cos(t) * 0.8f + 0.2f, std::sin(t) * 0.5f});
-    }
-    // Runs clockwise from the nose over the top; flip it round.
-    Outline ccw(points.rbegin(), points.rend());
-    return Scaled(ccw, 1.3f);
+    for (int i = 0; i <= 20; ++i) points.push_back(body(kPi * static_cast<float>(i) / 24));
+    points.push_back({-0.65f, 0.1f});
+    points.push_back({-1, 0.42f});
+    points.push_back({-0.82f, 0});
+    points.push_back({-1, -0.42f});
+    points.push_back({-0.65f, -0.1f});
+    for (int i = 28; i < 48; ++i) points.push_back(body(kPi * static_cast<float>(i) / 24));
+    return Scaled(points, 1.3f);
 }
 
 Outline Leaf(float width) {

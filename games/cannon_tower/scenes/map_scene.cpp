@@ -136,12 +136,14 @@ Node& BuildWorld(Node& worlds, int index) {
         prop.node().SetLocalScale(places.Range(0.6f, 1.0f));
         prop.castsShadow = false;
     }
-    static const MeshPtr path = Shape::Box({0.9f, 0.06f, 9}, 0.03f).Colored(Color::Hex(0xFFF8EE));
+    // Each piece runs from one base to the next, a little longer than the diagonal so that the corners close.
+    static const MeshPtr path = Shape::Box({0.9f, 0.06f, 9.9f}, 0.03f).Colored(Color::Hex(0xFFF8EE));
     for (int i = 0; i < 7; ++i) {
         world.AllBase.push_back(BuildMapBase(node, i).Need<MapScreen_BaseElement>());
         if (i < 6) {
             auto& step = Put(node, "Path", path, {0, 0.03f, 32 - 8.0f * static_cast<float>(i) - 4});
-            step.node().SetLocalEuler({0, i % 2 == 0 ? 32.0f : -32.0f, 0});
+            // Locally base i is at x -2.5 for even i (the worlds' parent is turned), so the first piece leans to +x.
+            step.node().SetLocalEuler({0, i % 2 == 0 ? -32.0f : 32.0f, 0});
         }
     }
     return node;

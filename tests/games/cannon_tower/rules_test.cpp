@@ -392,3 +392,17 @@ TEST(Shuffles, TheSpareShuffleRepeatsUnderTheSameSeedAndKeepsEveryEntry) {
 }
 
 }  // namespace
+
+// A block is a slab about 1.2 across: a bevel that turns a sharp inner corner must not throw a point out of it.
+TEST(BlockShapes, EveryShapeStaysWithinItsSlab) {
+    for (int shape = 0; shape < kBlockShapeCount; ++shape) {
+        const Bounds& bounds = BlockMesh(shape)->LocalBounds();
+        SCOPED_TRACE(shape);
+        for (const Vec3 corner : {bounds.min, bounds.max}) {
+            EXPECT_LE(std::abs(corner.x), 1.7f);
+            EXPECT_LE(std::abs(corner.z), 1.7f);
+        }
+        EXPECT_GE(bounds.min.y, -0.01f);
+        EXPECT_LE(bounds.max.y, 0.51f);
+    }
+}
