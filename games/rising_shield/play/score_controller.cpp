@@ -40,9 +40,11 @@ void ScoreController::enableScore() {
     };
     fade(levelObject, "LVL", 1);
     fade(levelObject, "Line", kLesserAlpha);
+    fade(levelObject, "LevelShade", 1);
     fade(levelObject, "Level", kLesserAlpha);
     fade(scoreObject, "Score", 1);
     fade(scoreObject, "Line", kLesserAlpha);
+    fade(scoreObject, "DistanceShade", 1);
     fade(scoreObject, "Distance", kLesserAlpha);
 }
 

@@ -33,6 +33,7 @@ constexpr int kShards = 10;
 constexpr float kShardRing = 0.25f;
 constexpr float kMusicVolume = 0.5f;
 constexpr Color kLanternPaper = Color::Hex(0xFF9A4D);
+constexpr Color kLanternLight = Color::Hex(0xFFEBB5);
 constexpr Color kHillNear = Color::Hex(0x3F3399);
 constexpr Color kHillFar = Color::Hex(0x7565D8);
 constexpr Vec2 kStartSize{12, 18.1f};
@@ -92,9 +93,11 @@ Spawner& BuildWorld(RiseGameController& game) {
 
     Node& player = Node::Create("Player", WithZ(kPlayerPlace));
     player.SetLayer(kPlayerLayer);
-    player.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(2.4f), kit::kSun.WithAlpha(0.45f),
+    // Paler than the sun, so that it still shows on the yellow bands.
+    player.AddChild("Glow").Add<SpriteRenderer>(Sprite::Glow(), Vec2(2.4f), kLanternLight.WithAlpha(0.55f),
                                                 kPlayerOrder - 1);
-    player.Add<SpriteRenderer>(Art("lantern"), Vec2{0.9f, 1.35f}, kWhite, kPlayerOrder).pivot = {0.5f, 0.667f};
+    // The drawing has a pale rim of 6 around its 90 × 135.
+    player.Add<SpriteRenderer>(Art("lantern"), Vec2{1.02f, 1.47f}, kWhite, kPlayerOrder).pivot = {0.5f, 96.0f / 147};
     player.Add<CircleCollider2D>(kPlayerRadius);
     player.Add<PlayerController>().flash = flash;
     Node& shards = player.AddChild("Sharpnels");
@@ -149,6 +152,15 @@ ui::Text& SpacedOut(ui::Text& counter) {
     return counter;
 }
 
+/// A caption of the counters, which the run shows dimmed. An ink copy under it keeps it solid: the pieces that fall
+/// behind it would show through, and it would be hard to read on the light bands.
+void AddCaption(Node& group, std::string_view text, Vec2 at, std::string name) {
+    ui::Text& shade = kit::Outlined(group, text, at, kCaptionSize);
+    shade.SetTint(kInk);
+    shade.node().SetName(name + "Shade");
+    kit::Outlined(group, text, at, kCaptionSize).node().SetName(std::move(name));
+}
+
 void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     Node& top = ui::AddPanel(ui, "TopContainer", kit::At(540, 130), {1080, 200});
     kit::Pin(top, kit::Edge::Top);
@@ -157,12 +169,12 @@ void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     ui::Text& lvl = SpacedOut(kit::Outlined(level, "0 /25", {0, 0}, 60));
     lvl.node().SetName("LVL");
     ui::AddImage(level, "Line", Sprite::RoundedRect(4), {0, -44}, {130, 6}, kit::kPaper);
-    kit::Outlined(level, "LEVEL", {0, -82}, kCaptionSize).node().SetName("Level");
+    AddCaption(level, "LEVEL", {0, -82}, "Level");
 
     Node& distance = ui::AddPanel(top, "ScoreObject", {0, 30}, {320, 180});
     kit::Outlined(distance, "0", {0, 10}, 96).node().SetName("Score");
     ui::AddImage(distance, "Line", Sprite::RoundedRect(4), {0, -52}, {150, 6}, kit::kPaper);
-    kit::Outlined(distance, "DISTANCE", {0, -90}, kCaptionSize).node().SetName("Distance");
+    AddCaption(distance, "DISTANCE", {0, -90}, "Distance");
 
     // Both fade in when the run begins.
     for (Node* group : {&level, &distance}) {
