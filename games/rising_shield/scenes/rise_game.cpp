@@ -48,6 +48,8 @@ constexpr int kDuskOrder = kLevelBackOrder + 8;
 // Narrow screens shrink the UI to 0.8, and a caption must still be 32 there.
 constexpr float kCaptionSize = 40;
 constexpr float kCounterSpacing = 0.1f;  // of the text's size
+constexpr float kHintSize = 120;
+constexpr float kHintSwing = 140;
 
 /// Where a world point of the playfield lies on the canvas, from its centre.
 Vec2 OnCanvas(Vec2 world) {
@@ -261,13 +263,25 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
     game.startButton = prompt.node();
     menu.startButton = prompt.node();
 
-    ui::Image& hand = kit::Picture(ui, kit::Prize::Finger, OnCanvas(kShieldPlace) + Vec2{40, -200}, 120);
-    hand.node().SetName("Ping");
-    Tween::LocalMoveX(hand.node(), ui::FrameOf(hand).AnchoredPosition().x + 140, 0.9f)
+    // The drag hint: a finger that slides along a track with an arrow at each end, so that even a still frame
+    // says "drag" rather than "tap".
+    Node& ping = ui::AddPanel(ui, "Ping");
+    // The track is centred over the lantern.
+    const Vec2 tip = Vec2{-0.1f, 0.45f} * kHintSize;  // from the picture's centre
+    const Vec2 hint = OnCanvas(kShieldPlace) + Vec2{-tip.x - kHintSwing / 2, -200};
+    const Vec2 fingertip = hint + tip;
+    const float middle = fingertip.x + kHintSwing / 2;
+    ui::AddImage(ping, "Track", Sprite::RoundedRect(5), {middle, fingertip.y}, {kHintSwing + 60, 10},
+                 kit::kPaper.WithAlpha(0.5f));
+    kit::Glyph(ping, kit::Icon::ArrowLeft, {middle - kHintSwing / 2 - 80, fingertip.y}, 56, kit::kPaper);
+    kit::Glyph(ping, kit::Icon::ArrowRight, {middle + kHintSwing / 2 + 80, fingertip.y}, 56, kit::kPaper);
+    ui::Image& hand = kit::Picture(ping, kit::Prize::Finger, hint, kHintSize);
+    hand.node().SetName("Finger");
+    Tween::LocalMoveX(hand.node(), ui::FrameOf(hand).AnchoredPosition().x + kHintSwing, 0.9f)
         .Forever(Loop::Yoyo)
         .SetEase(Ease::InOutSine)
         .Unscaled();
-    game.ping = hand.node();
+    game.ping = ping;
 
     // The buttons stay out of the narrow-screen scaler's reach, so that they keep a whole finger's size.
     auto& music = ui::Add<ui::Button>(canvas, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));
