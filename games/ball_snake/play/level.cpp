@@ -5,8 +5,15 @@
 #include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/play/snake.h"
 #include "games/ball_snake/play/spawner.h"
+#include "kit/palette.h"
 
 namespace Coilrun {
+namespace {
+
+constexpr float kReadableContrast = 4.5f;
+constexpr float kRimWidth = 0.08f;  // of a number 0.8 units high
+
+}  // namespace
 
 using GameFramework::ReleaseSingletonSlot;
 using GameFramework::TakeSingletonSlot;
@@ -35,11 +42,18 @@ void Block::SetValue(int newValue) {
 }
 
 void Block::Refresh() {
-    if (valueTextComponent) valueTextComponent->SetText(std::to_string(value));
-    if (colorImage) {
-        const BlockColorManager* colors = BlockColorManager::Instance();
-        colorImage->SetTint(colors ? colors->GetBlockColor(value) : kWhite);
-    }
+    const BlockColorManager* colors = BlockColorManager::Instance();
+    const Color face = colors ? colors->GetBlockColor(value) : kWhite;
+    if (colorImage) colorImage->SetTint(face);
+    if (!valueTextComponent) return;
+    valueTextComponent->SetText(std::to_string(value));
+    // Dark on the light faces, light on the deep reds; where neither is clear enough on its own, as on the orange-red
+    // between them, a rim of the other colour sets the letters off from the face.
+    const Color ink = kit::TextOn(face);
+    TextStyle& style = valueTextComponent->Style();
+    style.outlineWidth = kit::Contrast(ink, face) < kReadableContrast ? kRimWidth : 0;
+    style.outlineColor = ink == kit::kInk ? kit::kPaper : kit::kInk;
+    valueTextComponent->SetTint(ink);
 }
 
 void Block::Hit() {

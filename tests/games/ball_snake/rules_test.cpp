@@ -9,6 +9,7 @@
 #include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/play/snake.h"
 #include "games/ball_snake/play/spawner.h"
+#include "kit/palette.h"
 #include "tests/support/test_app.h"
 
 namespace Coilrun {
@@ -164,6 +165,18 @@ TEST(SnakeRules, SpeedBlocksColoursAndWalls) {
     EXPECT_EQ(colors.GetBlockColor(20), colors.GetBlockColor(60));
     const Vec3 red = colors.GetBlockColor(1).ToHsv();
     EXPECT_NEAR(red.x, 0, 1e-3f);
+
+    // Every number reads on its face: at 4.5:1, or set off by a rim that does.
+    Block& sample = play.NewBlock({0, 30, 0}, 1);
+    for (int value = 1; value <= 25; ++value) {
+        sample.SetValue(value);
+        const WorldText& number = *sample.valueTextComponent;
+        const Color face = sample.colorImage->Tint();
+        const bool plain = kit::Contrast(number.Tint(), face) >= 4.5f;
+        const bool rimmed = number.block.style.outlineWidth > 0 &&
+                            kit::Contrast(number.Tint(), number.block.style.outlineColor) >= 4.5f;
+        EXPECT_TRUE(plain || rimmed) << "the number " << value;
+    }
 
     Block& one = play.NewBlock({0, 20, 0}, 1);
     one.Hit();
