@@ -9,6 +9,7 @@
 #include "framework/VornRate/rate_manager.h"
 #include "kit/kit.h"
 #include "tests/support/harness/harness.h"
+#include "tests/support/harness/sight.h"
 
 namespace GameFramework::SimpleGame::Rate {
 namespace {
@@ -94,9 +95,13 @@ TEST(Rating, LaterWaitsTwoSecondsAndANewVersionCountsAfresh) {
     EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 1);
     for (int i = 0; i < 9; ++i) RateScene::Confirm();
     app.RunFrames();
-    ASSERT_TRUE(app.CanTap("LATER"));
-    app.Tap("LATER");
-    EXPECT_TRUE(app.CanTap("LATER"));
+    // Switched off, and drawn in mist, for its first two seconds: a tap on it then closes nothing.
+    const auto later = sight::FindButton("LATER");
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(app.CanTap("LATER"));
+    EXPECT_EQ(later->obstacle, "it is switched off");
+    app.Tap(later->center);
+    EXPECT_TRUE(app.CanTap("Star1"));
     app.Wait(2);
     app.Tap("LATER");
     EXPECT_FALSE(app.CanTap("LATER"));

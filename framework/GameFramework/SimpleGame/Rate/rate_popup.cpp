@@ -31,12 +31,15 @@ void OpenRatePopUp::Start() {
 void CloseRatePopUp::OnEnable() {
     elapsedTimeSinceEnable = 0;
     canClose = false;
+    // Switched off, and drawn so, until it may close the pop-up.
+    if (button) button->SetInteractable(false);
 }
 
 void CloseRatePopUp::Update() {
     if (canClose) return;
     elapsedTimeSinceEnable += Time::Delta();
     if (elapsedTimeSinceEnable >= canCloseDelay) canClose = true;
+    if (canClose && button) button->SetInteractable(true);
 }
 
 void CloseRatePopUp::OnClick() {

@@ -43,7 +43,7 @@ private:
     void Start() override;
 };
 
-/// Ends the pop-up, but only once it has been up for a while.
+/// Ends the pop-up, but only once it has been up for a while; until then its button is switched off, and looks it.
 class CloseRatePopUp : public MenuButton {
 public:
     Ref<RatePopUp> popUp;
