@@ -298,7 +298,9 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     card.Add<kit::PopIn>();
     kit::Pin(card, kit::Edge::Top);
     window.m_txtComplete = kit::Heading(card, "Level 1\nCOMPLETED!", {0, 110}, kit::kInk);
-    kit::PrimaryButton(card, "NEXT", {-70, -140}, {460, 150}).OnClick("onClickNext", proc, &UIProc::onClickNext);
+    window.m_next = kit::PrimaryButton(card, "NEXT", {0, -140}, {460, 150})
+                        .OnClick("onClickNext", proc, &UIProc::onClickNext)
+                        .node();
     window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kMist)
                              .OnClick("onClickInstagram", window, &wndGameWin::onClickInstagram)
                              .node();

@@ -4,6 +4,7 @@
 #include "engine/services/http.h"
 #include "engine/services/settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/tower_descent/data/ball_down_stats.h"
 #include "games/tower_descent/data/services.h"
@@ -142,11 +143,27 @@ void wndGameWin::Show(int level) {
     if (m_txtComplete) m_txtComplete->SetText(fmt::format("Level {}\nCOMPLETED!", level));
     const auto& stats = BallDownStats::Instance();
     if (m_instagram) m_instagram->SetActive(!stats.HasParam("instagram_pressed") && level >= kSharingFromLevel);
+    Arrange();
 }
 
 void wndGameWin::onClickInstagram() {
     BallDownStats::Instance().SetParam("instagram_pressed", 1);
     if (m_instagram) m_instagram->SetActive(false);
+    Arrange();
+}
+
+void wndGameWin::Arrange() {
+    if (!m_next) return;
+    ui::Frame& next = ui::FrameOf(*m_next);
+    const float y = next.AnchoredPosition().y;
+    if (!m_instagram || !m_instagram->Active()) {
+        next.SetAnchoredPosition({0, y});
+        return;
+    }
+    ui::Frame& photo = ui::FrameOf(*m_instagram);
+    const float width = next.Size().x + kButtonGap + photo.Size().x;
+    next.SetAnchoredPosition({(next.Size().x - width) / 2, y});
+    photo.SetAnchoredPosition({(width - photo.Size().x) / 2, photo.AnchoredPosition().y});
 }
 
 void wndMessage::Show(const std::string& message) {

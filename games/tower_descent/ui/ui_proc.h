@@ -89,12 +89,18 @@ class wndGameWin final : public Window {
 public:
     static constexpr int kSharingFromLevel = 5;
 
+    static constexpr float kButtonGap = 40;
+
     Ref<ui::Text> m_txtComplete;
     Ref<Node> m_instagram;  // the photo-sharing button
+    Ref<Node> m_next;       // centred on the card, alone or with the photo button beside it
 
     using Window::Show;
     void Show(int level);
     void onClickInstagram();
+
+private:
+    void Arrange();
 };
 
 class wndMessage final : public Window {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/services/device.h"
@@ -23,6 +24,18 @@ void WinOnce(TestApp& app) {
     app.AutoplayUntil(
         "the win", [] { return sight::HasText("COMPLETED!"); }, 120);
     app.Wait(0.5f);
+}
+
+/// How far the buttons of the level-complete window sit, together, from the middle of the screen.
+float RowOffCentre() {
+    const auto next = sight::FindButton("onClickNext");
+    const auto photo = sight::FindButton("onClickInstagram");
+    if (!next) return 1e6f;
+    // NEXT is 460 wide and the photo button 124, on a canvas 1080 wide.
+    const float scale = Screen::Size().x / 1080;
+    const float left = next->center.x - 230 * scale;
+    const float right = photo ? photo->center.x + 62 * scale : next->center.x + 230 * scale;
+    return (left + right) / 2 - Screen::Size().x / 2;
 }
 
 TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
@@ -85,13 +98,16 @@ TEST(Windows, ThePhotoButtonShowsFromLevelFiveUntilPressedAndLevelSixMayAskForAR
     app.Enter("PlayBallDown");
     WinOnce(app);
     EXPECT_FALSE(app.CanTap("onClickInstagram"));
+    EXPECT_NEAR(RowOffCentre(), 0, 1) << "NEXT alone";
     app.Tap("onClickNext");
     app.CloseAnyAd();
 
     WinOnce(app);
+    EXPECT_NEAR(RowOffCentre(), 0, 1) << "NEXT with the photo button";
     app.Tap("onClickInstagram");
     EXPECT_EQ(app.Store().GetInt("instagram_pressed"), 1);
     EXPECT_FALSE(app.CanTap("onClickInstagram"));
+    EXPECT_NEAR(RowOffCentre(), 0, 1) << "NEXT once the photo button has gone";
     app.Tap("onClickNext");
     app.CloseAnyAd();
 
