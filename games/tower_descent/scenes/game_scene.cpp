@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/frame.h"
 #include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/fx/effect.h"
@@ -268,23 +269,27 @@ WndMainMenu& BuildMainMenu(Node& canvas) {
 }
 
 WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
-    Node& card = kit::Modal(canvas, "GameOver", {820, 960});
+    // The crash comes with a finger on the screen, most often low on it: the card sits high, and its buttons keep to
+    // the upper half, so that a tap or two more after the crash cannot start the video.
+    Node& card = kit::Modal(canvas, "GameOver", {820, 740});
+    ui::FrameOf(card).SetAnchoredPosition({0, 200});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
-    kit::Heading(card, "GAME OVER", {0, 370}, kit::kCoral);
-    window.m_txtScores = kit::Title(card, "0", {0, 230});
+    kit::Heading(card, "GAME OVER", {0, 285}, kit::kCoral);
+    window.m_txtScores = kit::Title(card, "0", {0, 170});
     window.m_txtScores->node().Add<EffectProc>();
     // The record, beside its trophy.
-    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 100}, 240, kit::kInk);
+    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 60}, 240, kit::kInk);
 
     window.m_restart =
-        kit::PrimaryButton(card, "RESTART", {0, -200}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
+        kit::PrimaryButton(card, "RESTART", {0, -95}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
 
-    Node& offer = ui::AddPanel(card, "Offer", {0, -170}, {760, 560});
+    Node& offer = ui::AddPanel(card, "Offer", {0, -170}, {760, 300});
     window.m_continue = offer;
-    ui::AddImage(offer, "Clock", Sprite::Circle(), {0, 150}, Vec2(130), kit::kSky);
-    window.m_txtTimer = kit::Label(offer, "6", {0, 150}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
-    kit::VideoButton(offer, "CONTINUE", {0, -20}).OnClick("onClickContinue", proc, &UIProc::onClickContinue);
-    window.m_noThanks = kit::TextButton(offer, "NO THANKS", {0, -190})
+    kit::VideoButton(offer, "CONTINUE", {-70, 75}, {520, 150})
+        .OnClick("onClickContinue", proc, &UIProc::onClickContinue);
+    ui::AddImage(offer, "Clock", Sprite::Circle(), {280, 75}, Vec2(110), kit::kSky);
+    window.m_txtTimer = kit::Label(offer, "6", {280, 75}, kit::kHeadingSize * 0.85f, kit::kInk).SetAlign(Align::Center);
+    window.m_noThanks = kit::TextButton(offer, "NO THANKS", {0, -75})
                             .OnClick("onClickContinueCancel", window, &WndGameOver::onClickContinueCancel)
                             .node();
     kit::ModalOf(card).SetActive(false);

@@ -68,6 +68,22 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     EXPECT_TRUE(app.CanTap("onClickRestart"));
 }
 
+// The crash comes while a finger holds the screen, most often low on it; a tap or two more must not start the video.
+TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Boot();
+        app.Store().SetInt("curr_level", 2);
+        app.Enter("PlayBallDown");
+        app.Wait(0.5f);
+        BallDownGame::_instance->m_numKilled = 11;
+        BallDownGame::_instance->m_ballMover->Kill();
+        app.WaitForButton("onClickContinue", 1);
+        const float halfHeight = 75 * Screen::Size().x / 1080;  // of a button 150 high on a canvas 1080 wide
+        EXPECT_GT(sight::FindButton("onClickContinue")->center.y - halfHeight, Screen::Size().y / 2) << size.y;
+    }
+}
+
 TEST(Windows, AWinAndItsScoreAreKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
     TestApp app;
     app.Enter("PlayBallDown");
