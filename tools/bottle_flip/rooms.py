@@ -211,7 +211,7 @@ class Room:
 # The rooms. Each recipe places its middle tops; the first and last pieces come on their own.
 
 def tutorial():
-    return {"length": 10.8, "spawn": 1.5, "finish": 10.5,
+    return {"length": 10.8, "spawn": 1.5, "finish": 10.5, "savePoints": [7.3],
             "decor": [{"kind": "window", "x": 5.2, "y": 6.2}, {"kind": "picture", "x": 9.5, "y": 5.5}],
             "pieces": [piece("counter", 0.6, 3.8, 2.0), piece("dresser", 5.6, 3.4, 2.0),
                        piece("cabinet", 10.2, 1.8, 2.0)]}
@@ -222,7 +222,7 @@ HAND_MADE = [
     lambda r: (r.plain("counter", 2.0, 2.4), r.plain("bookshelf", 2.0, 3.2, save=True), r.plain("table", 2.0, 2.2)),
     lambda r: (r.slider("shelf_h"), r.plain("cabinet", 2.0, 2.4, save=True), r.plain("desk", 2.0, 1.8)),
     lambda r: (r.on_base("toaster", 0.9, 0.6), r.plain("sofa", 2.2, 1.7, save=True)),
-    lambda r: (r.plain("counter", 2.0, 1.8), r.carrier("skateboard", 1.6, 0.25), r.plain("fridge", 1.8, 2.6)),
+    lambda r: (r.plain("counter", 2.0, 1.8), r.carrier("skateboard", 1.6, 0.25), r.plain("fridge", 1.8, 2.6, save=True)),
     lambda r: (r.plain("dresser", 2.0, 2.0), r.fan(), r.plain("cabinet", 1.8, 2.4, save=True)),
     lambda r: (r.prop("tipping_shelf", 1.8, books=2), r.plain("bed", 2.2, 1.6, save=True), r.prop("chair", 1.2, 1.5)),
     lambda r: (r.prop("stove", 1.8), r.on_base("microwave", 1.0, 0.6), r.plain("fridge", 1.8, save=True)),

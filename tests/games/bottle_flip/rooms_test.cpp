@@ -8,6 +8,7 @@
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/props/moving_props.h"
 #include "games/bottle_flip/props/reactive_props.h"
+#include "games/bottle_flip/world/world_control.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -128,6 +129,10 @@ TEST_P(EveryRoom, IsCrossedByTouchesAndItsPropsDoTheirPart) {
     app.Store().SetString(GameData::kSaveKey, fmt::format("{{\"CurrentLevel\":{}}}", room.level));
     app.Enter("PlayBootle");
     app.Wait(0.5f);
+    if (room.pool < 0) {
+        // A level of one room: without a save point a revive near its end starts it again.
+        EXPECT_FALSE(WorldControl::Instance->Rooms()[1]->savePoints.empty());
+    }
     Witness witness;
     std::string crash;
     app.AutoplayUntil(
