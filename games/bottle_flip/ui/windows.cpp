@@ -350,8 +350,14 @@ void FlyingsGems::Show() {
     if (flyingGemsLabel) {
         flyingGemsLabel->node().SetActive(true);
         Tween::KillAll(flyingGemsLabel->node());
-        flyingGemsLabel->node().SetLocalScale(0.6f);
-        Tween::Scale(flyingGemsLabel->node(), 1, 0.3f).SetEase(Ease::OutBack);
+        Node& label = flyingGemsLabel->node();
+        label.SetLocalScale(0.6f);
+        // The amount pops up, stays while the gems fly and then goes, so that it does not read as a second button.
+        Sequence(label)
+            .Append(Tween::Scale(label, 1, 0.3f).SetEase(Ease::OutBack))
+            .Wait(kLabelSeconds)
+            .Append(Tween::Scale(label, 0, 0.25f).SetEase(Ease::InBack))
+            .OnComplete(*this, &FlyingsGems::Hide);
     }
     StartRoutine(Fly());
 }

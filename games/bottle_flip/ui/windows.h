@@ -123,6 +123,8 @@ private:
 class FlyingsGems final : public Component {
 public:
     static constexpr int kParticles = 50;
+    /// How long the amount stays in full between its pop and its going.
+    static constexpr float kLabelSeconds = 1.2f;
     /// Where a flight reads and writes its particles; one flies at a time.
     static inline std::array<Particle, kParticles> particles{};
 

@@ -407,6 +407,9 @@ TEST(BottleFlipShop, PressesUnlockTheSocialPageUnlocksAndTheGiftPaysOnce) {
     app.Tap("OnGiftAdsBtnClick");
     EXPECT_EQ(GameData::Instance().Gems, 100);
     EXPECT_FALSE(app.CanTap("OnGiftAdsBtnClick"));
+    EXPECT_TRUE(app.Sees("+100"));
+    app.Wait(2.5f);
+    EXPECT_FALSE(app.Sees("+100")) << "the amount goes once the gems have flown";
     app.Tap("OnCloseBtnClick");
     app.Tap("OnShopBtnClick");
     EXPECT_FALSE(app.CanTap("OnGiftAdsBtnClick")) << "reopening does not bring it back";
