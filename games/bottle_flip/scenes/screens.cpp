@@ -13,6 +13,8 @@ using kit::At;
 using kit::Icon;
 using kit::Prize;
 
+constexpr int kSparks = 24;  // gems that burst from the level-over window's gem badge at a tap
+
 Node& FullPanel(Node& root, std::string name) {
     Node& panel = ui::AddPanel(root, std::move(name));
     ui::FrameOf(panel).Stretch();
@@ -35,9 +37,11 @@ Node& ModelStand(Node& parent, std::string name, Vec2 position, float scale) {
     return stand;
 }
 
-ParticleSystem& GemBurst(Node& parent, std::string name, Vec2 position, bool autoPlay) {
+/// Gems that burst from a point: `burst` of them each time it plays, or as many as its owner emits.
+ParticleSystem& GemBurst(Node& parent, std::string name, Vec2 position, bool autoPlay, int burst = 0) {
     Node& node = ui::AddPanel(parent, std::move(name), position, {10, 10});
-    return node.Add<ParticleSystem>(ParticleEffect{.autoPlay = autoPlay,
+    return node.Add<ParticleSystem>(ParticleEffect{.burst = burst,
+                                                   .autoPlay = autoPlay,
                                                    .emitter = Emitter::Circle(20),
                                                    .life = {0.8f, 1.2f},
                                                    .speed = {300, 700},
@@ -158,7 +162,7 @@ void BuildGameOver(Node& root) {
     over.diamondsValueText = kit::Counter(balance, Prize::Gem, "0", {0, 0}, 260);
     ui::Button& badge = kit::IconButton(view, Icon::Gem, At(540, 1110), kit::kSky, 120);
     auto& sparks = badge.node().Add<GemsRewardButton>();
-    sparks.gemsSparks = GemBurst(badge.node(), "Sparks", {0, 0}, false);
+    sparks.gemsSparks = GemBurst(badge.node(), "Sparks", {0, 0}, false, kSparks);
     badge.OnClick("PlaySparks", sparks, &GemsRewardButton::PlaySparks);
     over.btnReward = badge;
     kit::Prompt(view, "TAP TO CONTINUE", At(540, 1450));

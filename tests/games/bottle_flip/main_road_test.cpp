@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/particles.h"
 #include "engine/core/screen.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/ui/windows.h"
@@ -118,6 +119,11 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     record = Record(app);
     EXPECT_EQ(record["Gems"], 25);
     EXPECT_EQ(record["GamesPlayed"], 1);
+    // The gem badge bursts into gems and keeps the window open.
+    app.Tap("PlaySparks");
+    app.RunFrames(2);
+    EXPECT_GT(Node::Find("Sparks")->Get<ParticleSystem>()->Count(), 0);
+    EXPECT_TRUE(Showing(EScreenType::GameOverScreen));
     EXPECT_FALSE(app.CanTap("BackMM")) << "leaving now would lose the gems";
     app.Wait(0.3f);
     app.Tap(Field());
