@@ -616,6 +616,8 @@ void BuildTitle(Node& root) {
     ui::Canvas::InWorld(face, {1080, 480});
     ui::Text& bottle = ui::AddText(face, "Title", "BOTTLE FLIP", {0, 50}, 190, kit::kInk);
     bottle.SetOutline(10, kit::kSun);
+    // Inside the cream face with a margin on each side: the face is 1120 units of this canvas wide.
+    bottle.ShrinkToFit(940);
     ui::AddText(face, "Subtitle", "tap to flip, land it upright", {0, -130}, 64, kit::kSlate);
 }
 
