@@ -24,4 +24,7 @@ inline constexpr int kIgnoreCollisionLayer = 9;
 inline constexpr const char* kPlayerTag = "Player";
 inline constexpr const char* kToasterTag = "Toaster";
 
+/// The sound group that the windows' buttons play when pressed.
+inline constexpr const char* kClickSound = "click";
+
 }  // namespace bottle_flip

@@ -23,6 +23,7 @@ constexpr Vec3 kCameraOffset{-2.2f, 0, 0};
 
 void DefineSounds() {
     SoundGroups::DefineFolder("bottle_flip/sounds");
+    SoundGroups::Define(kClickSound, {.clip = AudioClip("shell/sounds/click"), .volume = 0.8f});
     for (const char* looping : {"ventilator"}) {
         SoundGroup group{
             .clip = AudioClip(fmt::format("bottle_flip/sounds/{}", looping)), .volume = 0.6f, .loop = true};

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_groups.h"
 #include "engine/core/scenes.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/bottle_flip/data/constants.h"
@@ -241,15 +242,23 @@ void BuildWaiting(Node& root) {
     kit::Heading(*waiting.rootView, "PLEASE WAIT", At(540, 960), kit::kPaper);
 }
 
+/// Every button of the window clicks when pressed, through the game's own sound switch.
+template <void (*Build)(Node&)>
+void Clicking(Node& root) {
+    Build(root);
+    for (ui::Button* button : root.GetAllBelow<ui::Button>(Search::All))
+        button->onClick.Subscribe(*button, [] { SoundGroups::Play(kClickSound); });
+}
+
 }  // namespace
 
 void RegisterScreenTemplates() {
-    Templates::Register("bottle_flip/Screens/MainMenu", BuildMainMenu);
+    Templates::Register("bottle_flip/Screens/MainMenu", Clicking<BuildMainMenu>);
     Templates::Register("bottle_flip/Screens/Hud", BuildHud);
-    Templates::Register("bottle_flip/Screens/SecondChance", BuildSecondChance);
-    Templates::Register("bottle_flip/Screens/GameOver", BuildGameOver);
-    Templates::Register("bottle_flip/Screens/Shop", BuildShop);
-    Templates::Register("bottle_flip/Screens/ShopTile", BuildShopTile);
+    Templates::Register("bottle_flip/Screens/SecondChance", Clicking<BuildSecondChance>);
+    Templates::Register("bottle_flip/Screens/GameOver", Clicking<BuildGameOver>);
+    Templates::Register("bottle_flip/Screens/Shop", Clicking<BuildShop>);
+    Templates::Register("bottle_flip/Screens/ShopTile", Clicking<BuildShopTile>);
     Templates::Register("bottle_flip/Screens/Waiting", BuildWaiting);
 }
 

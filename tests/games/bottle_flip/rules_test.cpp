@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/bottle_flip/data/constants.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/props/moving_props.h"
 #include "games/bottle_flip/props/reactive_props.h"
@@ -540,6 +541,28 @@ TEST(BottleFlipProps, APropFarAlongTheLevelIsHeardOnceTheCameraHasFollowedTheBot
     SoundGroups::PlayAt("book_drop", prop);
     app.RunFrames(2);
     EXPECT_EQ(drops(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BottleFlipFlow, TheWindowsButtonsClickUntilTheSoundIsSwitchedOff) {
+    TestApp app;
+    EnterOn(app, "{\"CurrentLevel\":0}");
+    auto clicks = [] { return std::ranges::count(Audio::Started(), std::string(kClickSound)); };
+    for (const char* button : {"OnShopBtnClick", "ShopTabAds", "ShopTile5", "OnCloseBtnClick", "OnSettingsBtnClick"}) {
+        const auto before = clicks();
+        app.Tap(button);
+        app.RunFrames(1);
+        EXPECT_EQ(clicks(), before + 1) << button;
+    }
+    app.Wait(0.5f);
+    const auto before = clicks();
+    app.Tap("OnSoundBtnClick");
+    app.Tap("OnShopBtnClick");
+    app.RunFrames(1);
+    EXPECT_EQ(clicks(), before) << "the switch that turns the sound off is not heard either";
 }
 
 }  // namespace
