@@ -189,12 +189,14 @@ void BuildShopTile(Node& root) {
     tile.bgImage = button.node().Get<ui::Image>();
     tile.modelRoot = ModelStand(button.node(), "Model", {0, 12}, 105);
     Node& count = ui::AddPanel(button.node(), "AdsCount", {0, -62}, {120, 44});
-    kit::VideoBadge(count, {-44, 0}, 40);
+    // Presses unlock these bottles, with no video: a hand, not a play mark.
+    kit::Plate(count, "Press", {-44, 0}, {40, 40}, kit::kSky, 20);
+    kit::Glyph(count, Icon::Hand, {-44, 0}, 28, kit::kPaper);
     tile.adsCountText = kit::Label(count, "x4", {10, 0}, 36, kit::kInk).SetAlign(Align::Center);
     count.SetActive(false);
     tile.adsCountRoot = count;
     Node& social = ui::AddPanel(button.node(), "Social", {46, 66}, {50, 50});
-    kit::Plate(social, "Disc", {0, 0}, {54, 54}, kit::kGrape, 27);
+    kit::Plate(social, "Disc", {0, 0}, {54, 54}, kit::kInk, 27);
     kit::Glyph(social, Icon::Camera, {0, 0}, 34, kit::kPaper);
     tile.instaIconImage = social;
 }
@@ -221,7 +223,7 @@ void BuildShop(Node& root) {
     random.OnClick("OnUnlockRandomBtnClick", shop, &ShopScreen::OnUnlockRandomBtnClick);
     shop.unlockRandomButton = random;
     ui::Button& gemsTab = kit::QuietButton(card, "BOTTLES", {-200, 180}, {360, 110});
-    ui::Button& adsTab = kit::WithIcon(kit::QuietButton(card, "UNLOCK", {200, 180}, {360, 110}), Icon::Video);
+    ui::Button& adsTab = kit::WithIcon(kit::QuietButton(card, "UNLOCK", {200, 180}, {360, 110}), Icon::Hand);
     shop.currencyTab = gemsTab;
     shop.adsTab = adsTab;
     shop.currencyPage = ui::AddPanel(card, "CurrencyPage", {0, -290}, {800, 770});
