@@ -17,6 +17,7 @@
 #include "games/bottle_flip/data/game_data.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/play/game_play_control.h"
+#include "kit/palette.h"
 #include "shell/shell.h"
 
 namespace bottle_flip {
@@ -320,11 +321,13 @@ void GameOverUI::OnShowBegin() {
     }
     if (WinStatus) {
         if (fadeAnimator) fadeAnimator->SetTrigger("Fade");
-        if (txtHeader) txtHeader->SetText("LEVEL COMPLETED!");
+        if (txtHeader) txtHeader->SetText("LEVEL COMPLETED!").SetTint(kit::kPaper);
     } else {
         if (fadeAnimator) fadeAnimator->SetTrigger("Idle");
+        // In the colour of a failure, so that a level not done never reads as a celebration.
         if (txtHeader)
-            txtHeader->SetText(fmt::format("{}% COMPLETED", Percent(play ? play->ProgressControl() : nullptr)));
+            txtHeader->SetText(fmt::format("{}% COMPLETED", Percent(play ? play->ProgressControl() : nullptr)))
+                .SetTint(kit::kCoral);
     }
     if (manager && manager->SessionGamesPlayed() == 5) {
         if (Ref<MyRate> rate = MyRate::GetInstance()) rate->Show();

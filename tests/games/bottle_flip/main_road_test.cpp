@@ -116,6 +116,7 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     EXPECT_EQ(Record(app)["Gems"], 0) << "the gems come half a second later";
     app.WaitForText("LEVEL COMPLETED!", 2);
     EXPECT_TRUE(app.Sees("+25"));
+    const Color winColour = GameOverUI::Instance->txtHeader->Tint();
     record = Record(app);
     EXPECT_EQ(record["Gems"], 25);
     EXPECT_EQ(record["GamesPlayed"], 1);
@@ -161,6 +162,7 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     app.WaitAndTap("OnNoThanksBtnClick", 3);
     app.CloseAnyAd();
     app.WaitForText("% COMPLETED", 2);
+    EXPECT_NE(GameOverUI::Instance->txtHeader->Tint(), winColour) << "a loss is not drawn as a win";
     EXPECT_EQ(Record(app)["GamesPlayed"], 2);
     EXPECT_EQ(Record(app)["CurrentLevel"], 1);
     app.Wait(0.3f);
