@@ -1,4 +1,5 @@
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/pointer.h"
 #include "games/cannon_tower/data/localization.h"
 #include "games/cannon_tower/look/effects.h"
@@ -174,6 +175,9 @@ Node& MakeCard(Node& canvas, std::string name, Vec2 size) {
 
 void BuildContinue(Node& canvas) {
     Node& card = MakeCard(canvas, "CountinueScreen", {820, 980});
+    // The fail comes with a finger held to fire, most often low on the screen: the card sits high, so that CONTINUE
+    // is above the middle and a tap or two more cannot start the video.
+    ui::FrameOf(card).SetAnchoredPosition({0, 360});
     auto& screen = kit::ModalOf(card).Add<CountinueScreen>();
     Localize(kit::Title(card, "OOPS!", {0, 360}), "OOPS");
     screen.CircleFill = kit::CountdownRing(card, {0, 130}, 240, kit::kGrape);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/resources.h"
+#include "engine/core/screen.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
@@ -83,6 +84,23 @@ TEST_F(InGame, AHitEndsTheCountUpAndTheButtonsActOnlyWhenTheyMay) {
     balls.StopInput();
     cannon_tower::Reward();
     EXPECT_EQ(balls.thisUpdate, nullptr);
+}
+
+// A fail comes while the finger holds to fire, low on the screen: the popup's CONTINUE keeps to the upper half.
+TEST(CannonTowerLayout, TheContinuePopupKeepsItsVideoButtonInTheUpperHalf) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayFireBall");
+        app.WaitForButton("PlayBtn");
+        app.Wait(0.5f);
+        app.Tap("PlayBtn");
+        app.WaitUntil("input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; });
+        FireBallGameManager::instance->LevelFail();
+        app.WaitForButton("CountinueBtnClick", 5);
+        const float halfHeight = 75 * Screen::Size().x / 1080;  // of a button 150 high on a canvas 1080 wide
+        EXPECT_GT(sight::FindButton("CountinueBtnClick")->center.y - halfHeight, Screen::Size().y / 2) << size.y;
+        EXPECT_TRUE(sight::FindButton("CloseBtn"));
+    }
 }
 
 TEST_F(InGame, AContinueFiresTheFirstOfTheNewBallsAndTheRewardTakesNoExtraHits) {
