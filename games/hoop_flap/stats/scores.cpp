@@ -81,6 +81,15 @@ void BestScoreAnimation::Awake() {
 void BestScoreAnimation::OnNewGame(Challenge* challenge) {
     currentChallenge = challenge;
     inEndless = challenge == nullptr;
+    // A celebration still running when the player starts again would cover the ball and the first hoop.
+    StopRoutine("Celebrate");
+    if (anim && anim->HasState("Idle")) anim->Play("Idle", 0);
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+    for (const Ref<ParticleSystem>& burst : particles) {
+        if (!burst) continue;
+        burst->Stop();
+        burst->Clear();
+    }
 }
 
 void BestScoreAnimation::OnGameOver(GameOverType type) {

@@ -135,9 +135,8 @@ TEST(HoopFlapMends, ABetterStoredBestSurvivesAWorseGameAndTimeIsCountedOncePerSt
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(HoopFlapMends, ANewBestDeclinedAtOnceIsCelebratedWithTheNewScore) {
-    TestApp app;
-    EnterGame(app);
+/// Two passes and a crash: a first game's new best.
+void ScoreTwoAndCrash(TestApp& app) {
     app.Tap("PLAY");
     TapField(app);
     app.Wait(0.5f - 2 * Time::kFrame);
@@ -146,10 +145,32 @@ TEST(HoopFlapMends, ANewBestDeclinedAtOnceIsCelebratedWithTheNewScore) {
     TapField(app);
     app.WaitUntil("the crash", Over, 5);
     ASSERT_EQ(PevvyStats::i()->GetScore(), 2);
+}
+
+TEST(HoopFlapMends, ANewBestDeclinedAtOnceIsCelebratedWithTheNewScore) {
+    TestApp app;
+    EnterGame(app);
+    ScoreTwoAndCrash(app);
     app.WaitAndTap("NO THANKS", 3);
     app.WaitForText("NEW BEST", 4);
     EXPECT_TRUE(app.Sees("NEW BEST: 2"));
     EXPECT_TRUE(app.Sees("BEST: 2"));
+}
+
+TEST(HoopFlapMends, TheNextGameEndsTheCelebrationOfANewBest) {
+    TestApp app;
+    EnterGame(app);
+    ScoreTwoAndCrash(app);
+    app.WaitAndTap("NO THANKS", 3);
+    const BestScoreAnimation& best = *BestScoreAnimation::i();
+    app.WaitUntil(
+        "the celebration", [&] { return best.canvasGroup->Alpha() > 0.5f; }, 2);
+    app.WaitAndTap("PLAY", 1);
+    for (float waited = 0; waited < 3; waited += 0.25f) {
+        app.Wait(0.25f);
+        ASSERT_EQ(best.canvasGroup->Alpha(), 0) << "after " << waited << " s";
+        for (const Ref<ParticleSystem>& burst : best.particles) EXPECT_EQ(burst->Count(), 0);
+    }
 }
 
 TEST(HoopFlapMends, AFrameOfNoTimeLeavesTheCameraGlideFinite) {
