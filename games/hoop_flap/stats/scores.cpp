@@ -40,7 +40,9 @@ void GameCenterButton::Awake() {
     }
     // Read back what earlier visits stored, so that a worse game cannot overwrite a better one.
     for (auto& [name, score] : scores) score.LoadLocal();
+    // Not shown, and with no leaderboard to open: a tap on its place neither clicks nor is held up.
     if (auto* image = node().Get<ui::Image>()) image->SetEnabled(false);
+    if (button) button->SetEnabled(false);
 }
 
 int GameCenterButton::GetScore(const std::string& name) {
