@@ -105,7 +105,7 @@ public:
     std::string subpageName;
     // The app has one typeface; a bold tab thickens its letters with an outline of their own colour.
     float normalFont = 0;
-    float boldFont = 3;
+    float boldFont = 1.5f;
     Ref<ui::Text> text;
     Ref<ui::Image> underline;
     bool isDefault = false;
