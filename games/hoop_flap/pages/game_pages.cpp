@@ -10,6 +10,7 @@
 #include "games/hoop_flap/stats/pevvy_stats.h"
 #include "games/hoop_flap/stats/scores.h"
 #include "games/hoop_flap/ui/services.h"
+#include "kit/palette.h"
 #include "shell/shell.h"
 
 namespace hoop_flap {
@@ -73,6 +74,8 @@ void GamePage::PlayEventText(const std::string& text, Color color) {
     if (!EventText) return;
     EventText->SetText(ToUpper(text));
     EventText->SetTint(color);
+    // A dark rim round a light colour, a light one round a dark colour: either reads on the sky.
+    EventText->SetOutline(EventText->Style().outlineWidth, kit::TextOn(color));
     if (EventTextAnimation) EventTextAnimation->Play("Pop", 0);
 }
 

@@ -20,6 +20,9 @@ constexpr int kGridColumns = 4;
 constexpr float kCellSize = 160;
 constexpr float kCellStep = 180;
 constexpr float kEventTextSize = 96;
+constexpr float kEventPopPeak = 1.15f;
+// The pop's easing carries it a little past its peak.
+constexpr float kEventPopReach = 1.25f;
 
 /// A page's node: it fills its parent and carries the canvas group that shows and hides it.
 Node& PageNode(Node& parent, std::string name) {
@@ -193,13 +196,16 @@ void BuildGamePage(Node& canvas) {
     kit::Pin(pause.node(), Edge::Top);
     game.pauseButton = pause;
 
-    ui::Text& event = kit::Label(page, "", At(540, 620), kEventTextSize, kit::kInk).SetOutline(7, kit::kPaper);
+    // Narrow enough that the pop's overshoot still keeps the margins: "CHALLENGE COMPLETE!" gets smaller letters.
+    ui::Text& event = kit::Label(page, "", At(540, 620), kEventTextSize, kit::kInk)
+                          .SetOutline(7, kit::kPaper)
+                          .ShrinkToFit((kit::kCanvasSize.x - 2 * kit::kMargin) / kEventPopReach);
     event.node().SetName("EventText");
     event.SetAlign(Align::Center);
     kit::Pin(event.node(), Edge::Top);
     Clip(event.node(), "Pop",
          AnimationClip()
-             .Scale("", {{0, 0.5f}, {0.18f, 1.15f, Ease::OutBack}, {0.3f, 1}})
+             .Scale("", {{0, 0.5f}, {0.18f, kEventPopPeak, Ease::OutBack}, {0.3f, 1}})
              .Alpha("", {{0, 1}, {0.7f, 1}, {1, 0}}));
     event.SetAlpha(0);
     game.EventText = event;

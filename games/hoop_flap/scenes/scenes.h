@@ -17,13 +17,14 @@ inline constexpr Color kFireColor = Color::Hex(0xFF7A2F);
 
 inline constexpr int kBackdropOrder = -100;
 inline constexpr int kTrackOrder = -20;
+// Behind the ball, which crosses it.
+inline constexpr int kFinishOrder = -15;
 inline constexpr int kBackRimOrder = -10;
 inline constexpr int kTrailOrder = -5;
 inline constexpr int kBackWingOrder = -1;
 inline constexpr int kBallOrder = 0;
 inline constexpr int kFrontWingOrder = 1;
 inline constexpr int kFrontRimOrder = 10;
-inline constexpr int kFinishOrder = 12;
 inline constexpr int kSlabOrder = 20;
 
 /// A picture of this game, "ball" for "hoop_flap/art/ball".

@@ -18,6 +18,8 @@
 #include "games/hoop_flap/stats/scores.h"
 #include "games/hoop_flap/ui/services.h"
 #include "games/hoop_flap/view/game_camera.h"
+#include "kit/layout.h"
+#include "kit/palette.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -457,6 +459,25 @@ TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
     EXPECT_EQ(Translator::traductions.at("combo!"), "Super !");
     EXPECT_THROW(Translator::LoadLanguage(document.first_child(), "de"), std::invalid_argument);
     EXPECT_EQ(Translator::Translate("Combo!"), "Combo!");
+}
+
+TEST(HoopFlapMends, TheSuccessTextKeepsItsMarginsAndARimThatReads) {
+    TestApp app;
+    EnterGame(app);
+    StartChallenge(app, 1);
+    app.AutoplayUntil(
+        "the finish", [&] { return app.Sees("CHALLENGE COMPLETE!"); }, 60);
+    ui::Text& text = *GamePage::i()->EventText;
+    const ui::Frame& frame = ui::FrameOf(text);
+    const float margin = kit::kMargin * Screen::Width() / kit::kCanvasSize.x;
+    for (int frameCount = 0; frameCount < 40; ++frameCount) {
+        const auto quads = text.Quads();
+        ASSERT_FALSE(quads.empty());
+        EXPECT_GE(frame.ToScreen(quads.front().corners[0]).x, margin) << "frame " << frameCount;
+        EXPECT_LE(frame.ToScreen(quads.back().corners[1]).x, Screen::Width() - margin) << "frame " << frameCount;
+        app.RunFrames();
+    }
+    EXPECT_GE(kit::Contrast(text.Tint(), text.Style().outlineColor), 4.5f);
 }
 
 TEST(HoopFlapRules, ASecondChanceAfterAFailedChallengeShowsRetryAndSuccessShowsTheGrid) {
