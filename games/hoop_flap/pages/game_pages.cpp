@@ -15,10 +15,21 @@
 
 namespace hoop_flap {
 
+namespace {
+
+void DropForLiftedButtons(Node& shown) {
+    ui::Frame& frame = ui::FrameOf(shown);
+    frame.SetAnchoredPosition(frame.AnchoredPosition() - Vec2{0, PausePage::kTallScreenDrop});
+}
+
+}  // namespace
+
 void GamePage::Awake() {
     Page::Awake();
     whistleSound = node().Get<AudioSource>();
     if (EventText) EventTextAnimation = EventText->node().Get<Animator>();
+    // Below the score, which makes room for the lifted sound switch.
+    if (EventText && PausePage::LiftsButtons()) DropForLiftedButtons(EventText->node());
     if (pauseButton) {
         pauseButton->onClick.Subscribe(*this, [] { Neuron::Pause(); });
         pauseButtonGroup = pauseButton->node().Get<ui::Group>();
@@ -121,6 +132,10 @@ void GamePage::OnContinue() {
 void ScorePage::Awake() {
     Page::Awake();
     failSound = node().Get<AudioSource>();
+    // The pause sheet's sound switch comes up to where the score is; the score and its cross make room below it.
+    if (!PausePage::LiftsButtons()) return;
+    if (score) DropForLiftedButtons(score->node());
+    if (cross) DropForLiftedButtons(cross->node());
 }
 
 void ScorePage::Show() {
@@ -161,10 +176,14 @@ void ScorePage::OnGameOver(GameOverType type) {
     cross->node().SetActive(true);
 }
 
+bool PausePage::LiftsButtons() {
+    const float ratio = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    return ratio >= 17.0f / 9.0f;
+}
+
 void PausePage::Awake() {
     Page::Awake();
-    const float ratio = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
-    if (ratio < 17.0f / 9.0f) return;
+    if (!LiftsButtons()) return;
     for (const Ref<ui::Frame>& button : {pauseButton, soundButton}) {
         if (!button) continue;
         button->SetAnchors({button->AnchorMin().x, 0.9f}, {button->AnchorMax().x, 0.9f});

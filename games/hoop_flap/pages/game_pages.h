@@ -84,6 +84,11 @@ public:
     Ref<ui::Frame> soundButton;
     Ref<ui::Frame> vibrateButton;
 
+    /// Whether the pause and sound buttons go up to 90 % of the height: on screens 17/9 or more as high as wide.
+    static bool LiftsButtons();
+    /// How much lower the score and the combo texts sit on those screens, clear of the lifted sound switch.
+    static constexpr float kTallScreenDrop = 150;
+
     void OnPause() override { Show(); }
     void OnUnpause() override { Hide(); }
     void OnPointerDown(const ui::Pointer& pointer) override;

@@ -330,6 +330,24 @@ TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
     EXPECT_EQ(Varuv::i()->body->Type(), BodyType::Dynamic);
 }
 
+TEST(HoopFlapMends, OnATallScreenThePauseSheetsSoundSwitchIsClearOfTheScore) {
+    TestApp app({.size = {540, 1200}});
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.Tap("Pause");
+    const Rect sound = PausePage::i()->soundButton->ScreenRect();
+    EXPECT_GT(sound.Center().y, 0.85f * 1200) << "lifted to 90 % of the height";
+    ui::Text& score = *ScorePage::i()->score;
+    const ui::Frame& frame = ui::FrameOf(score);
+    const auto quads = score.Quads();
+    ASSERT_FALSE(quads.empty());
+    const Vec2 topLeft = frame.ToScreen(quads.front().corners[0]);
+    const Vec2 bottomRight = frame.ToScreen(quads.back().corners[2]);
+    EXPECT_LT(topLeft.y, sound.min.y) << "the score starts below the switch";
+    EXPECT_FALSE(sound.Overlaps(Rect{Vec2{topLeft.x, bottomRight.y}, Vec2{bottomRight.x, topLeft.y}}));
+}
+
 TEST(HoopFlapRules, ScoresFollowTheStreakOfCleanPasses) {
     TestApp app;
     EnterGame(app);
