@@ -213,13 +213,17 @@ MeshPtr FurnitureMesh(const std::string& kind, float width, float height) {
     return made[key] = Build(kind, width, height).ToMesh();
 }
 
-MeshPtr ShelfBoardMesh(float width, bool tipping) {
+MeshPtr ShelfBoardMesh(float width) {
+    return (Block(-width / 2, -0.15f, width, 0.3f, 1.0f, kOak, 0, 0.05f) +
+            Block(-width / 2 + 0.05f, 0.1f, width - 0.1f, 0.06f, 0.9f, Lerp(kOak, kWhite, 0.25f), 0, 0.02f))
+        .ToMesh();
+}
+
+MeshPtr ShelfRopesMesh(float width, bool tipping) {
     constexpr float kRope = 12;
     const Shape rope = Shape::Cylinder(0.025f, kRope, 0, 6).At({0, kRope / 2, 0}).Colored(kSteel);
-    Shape shape = Block(-width / 2, -0.15f, width, 0.3f, 1.0f, kOak, 0, 0.05f) +
-                  Block(-width / 2 + 0.05f, 0.1f, width - 0.1f, 0.06f, 0.9f, Lerp(kOak, kWhite, 0.25f), 0, 0.02f);
     // Behind the bottle's way, so that they never hide it.
-    shape += rope.At({-width / 2 + 0.12f, 0.15f, 0.38f});
+    Shape shape = rope.At({-width / 2 + 0.12f, 0.15f, 0.38f});
     if (!tipping) shape += rope.At({width / 2 - 0.12f, 0.15f, 0.38f});
     return shape.ToMesh();
 }

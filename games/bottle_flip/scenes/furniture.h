@@ -17,8 +17,10 @@ MeshPtr FurnitureMesh(const std::string& kind, float width, float height);
 bool IsPlainFurniture(const std::string& kind);
 
 // The props' own models, each centred on its node as the room builder places it.
-/// A board that hangs from ropes; a tipping one hangs by its left end only.
-MeshPtr ShelfBoardMesh(float width, bool tipping = false);
+/// A board that hangs from ropes.
+MeshPtr ShelfBoardMesh(float width);
+/// The ropes that a shelf hangs by, up out of sight; one on the left alone for a shelf that tips.
+MeshPtr ShelfRopesMesh(float width, bool tipping = false);
 MeshPtr FlagMesh();
 MeshPtr FinishBannerMesh();
 MeshPtr ToasterMesh();

@@ -68,6 +68,11 @@ Node& Model(Node& parent, const std::string& name, MeshPtr mesh, Vec3 position =
     return model;
 }
 
+/// They reach far above the view: their shadows would cross the wall as lines that come from nothing.
+void Ropes(Node& shelf, float w, bool tipping, Vec3 position) {
+    Model(shelf, "Ropes", ShelfRopesMesh(w, tipping), position).Need<MeshRenderer>().castsShadow = false;
+}
+
 const char* SoundOf(const std::string& kind) {
     if (kind == "sofa" || kind == "armchair" || kind == "bed") return "hit_soft";
     if (kind == "fridge" || kind == "washer" || kind == "stove" || kind == "stool") return "hit_metal";
@@ -112,6 +117,7 @@ Node& Board(Node& parent, const std::string& name, float w, Vec3 position, BodyT
     board.Add<Body3D>(type);
     Solid(board, {w, kBoardThickness, kColliderDepth}, {});
     Model(board, "Model", ShelfBoardMesh(w));
+    Ropes(board, w, false, {});
     AddContactSound(board, "shelf");
     return board;
 }
@@ -158,7 +164,8 @@ void TippingShelf(Node& room, const Entry& piece, float x, float w, float h) {
     Node& shelf = room.AddChild("tipping_shelf", {x, h - kBoardThickness / 2, 0});
     shelf.Add<Body3D>(BodyType::Kinematic);
     Solid(shelf, {w, kBoardThickness, kColliderDepth}, {w / 2, 0, 0});
-    Model(shelf, "Model", ShelfBoardMesh(w, true), {w / 2, 0, 0});
+    Model(shelf, "Model", ShelfBoardMesh(w), {w / 2, 0, 0});
+    Ropes(shelf, w, true, {w / 2, 0, 0});
     shelf.Add<BreakRightMover>().angleTurn = piece.Get("angle", -30, -180, 180);
     AddContactSound(shelf, "shelf");
     const int books = piece.file.Number(piece.json, "books", 0, 0, kMostBooks);
