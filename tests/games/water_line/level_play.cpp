@@ -24,6 +24,12 @@ void DrawStroke(TestApp& app, const std::vector<Vec2>& points) {
     app.Release();
 }
 
+void TraceByFinger(TestApp& app, const std::vector<Vec2>& points) {
+    app.Press(DrawLineManager::DrawingToScreen(points.front()));
+    for (size_t i = 1; i < points.size(); ++i) app.Move(DrawLineManager::DrawingToScreen(points[i]));
+    app.Release();
+}
+
 std::vector<Vec2> HintOfThisLevel() {
     auto hint = JsonControl::Instance().GetLinePrompt(MapControl::MapID());
     return hint && !hint->Data().empty() ? hint->Data().front() : std::vector<Vec2>{};

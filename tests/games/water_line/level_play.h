@@ -13,6 +13,9 @@ namespace water_line::testing {
 void WaitForDrawing(TestApp& app);
 /// Press beside the first point, a move to each point, one a frame, and release.
 void DrawStroke(TestApp& app, const std::vector<Vec2>& points);
+/// As a player traces a drawn line: press on its first point, a move to each later point, one a frame, and release.
+/// The stroke begins at the first move, so the piece up to the second point is not drawn.
+void TraceByFinger(TestApp& app, const std::vector<Vec2>& points);
 /// The selected level's hint, as the file has it.
 std::vector<Vec2> HintOfThisLevel();
 /// How often the analytics log holds this triple.

@@ -15,7 +15,8 @@ constexpr float kLevelPatience = 40;
 
 class EveryLevel : public ::testing::TestWithParam<uint64_t> {};
 
-// Each level is first lost with a short stroke in a corner, then won, with three crowns, by drawing its hint.
+// Each level is first lost with a short stroke in a corner, then won, with three crowns and before the 3-2-1, by
+// tracing its hint with a finger.
 TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
     TestApp app({.seed = GetParam()});
     app.Enter("PlayWaterBall");
@@ -37,8 +38,17 @@ TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
         WaitForDrawing(app);
         const std::vector<Vec2> hint = HintOfThisLevel();
         ASSERT_GE(hint.size(), 2);
-        DrawStroke(app, hint);
-        app.WaitForButton("btnNextLevel", kLevelPatience);
+        TraceByFinger(app, hint);
+        // With a margin: the glass fills while the water still runs, before the last 3-2-1.
+        bool countedDown = false;
+        app.WaitUntil(
+            "the win",
+            [&] {
+                countedDown = countedDown || Node::Find("GroupOutTime");
+                return app.CanTap("btnNextLevel");
+            },
+            kLevelPatience);
+        EXPECT_FALSE(countedDown) << "the hint won only in the 3-2-1";
         EXPECT_EQ(app.Store().GetInt(fmt::format("LevelCrownCount_{}_", level)), 3);
         EXPECT_EQ(CountEvents("Level", "Lose", number), 1) << "the hint lost once before it won";
         app.Tap("btnNextLevel");
