@@ -37,7 +37,7 @@ void AddHintButton(Node& view) {
     badge._VideoReward = kit::VideoBadge(button, {50, 42}, 56).SetActive(false);
 
     Node& finger = Named(kit::Picture(view, kit::Prize::Finger, {}, 84), "picFinger").node();
-    PinToCorner(finger.SetLocalEuler({0, 0, 40}), ui::kTopLeft, {150, 296});
+    PinToCorner(finger.SetLocalEuler({0, 0, 90}), ui::kTopLeft, {174, 240});
     finger.Add<ScaleTween>(Vec3(0.85f), Vec3(1.05f), 0.5f).SetEase(Ease::InOutSine).Forever(Loop::Yoyo);
 }
 
