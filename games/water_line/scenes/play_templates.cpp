@@ -66,10 +66,12 @@ void BuildPlayView(Node& view) {
     kit::Pin(Named(kit::QuietButton(view, "SAVE HINT", At(540, 1670), {420, 120}), "BtnSavePromptLine"),
              kit::Edge::Bottom);
 
+    // In the top bar, beside the budget, so that the count hides nothing of the level.
     Node& countdown =
-        ui::AddImage(view, "GroupOutTime", Sprite::Circle(), {}, Vec2(280), kit::kInk.WithAlpha(0.8f)).node();
+        ui::AddImage(view, "GroupOutTime", Sprite::Circle(), {}, Vec2(150), kit::kInk.WithAlpha(0.8f)).node();
+    PinToCorner(countdown, ui::kTopRight, {100, 250});
     countdown.Add<kit::PopIn>();
-    Named(kit::Label(countdown, "3", {}, 180, kit::kPaper), "lblOutTime");
+    Named(kit::Label(countdown, "3", {}, 100, kit::kPaper), "lblOutTime");
 
     // The pens are drawn upright, with the tip at the bottom.
     Node& brush = ui::AddPanel(view, "GroupPaintBrush", {}, {}).SetLocalEuler({0, 0, 340});
