@@ -10,6 +10,18 @@ namespace {
 
 using namespace tower_descent;
 
+/// Counts the ball's crashes, once each, as a frame-by-frame condition looks on.
+struct CrashCount {
+    int crashes = 0;
+    bool wasKilled = false;
+
+    void Look() {
+        const bool killed = BallDownGame::_instance->m_ballMover->isKilled();
+        crashes += killed && !wasKilled;
+        wasKilled = killed;
+    }
+};
+
 TEST(Levels, TheAutomaticPlayerWinsTheFirstTenAndALongTowerAndReachesFire) {
     int levelsWithFire = 0;
     for (const int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60}) {
@@ -18,21 +30,18 @@ TEST(Levels, TheAutomaticPlayerWinsTheFirstTenAndALongTowerAndReachesFire) {
         app.Store().SetInt("curr_level", level);
         app.Enter("PlayBallDown");
         bool fire = false;
-        int crashes = 0;
-        bool wasKilled = false;
+        CrashCount count;
         const float start = Time::Now();
         app.AutoplayUntil(
             fmt::format("the win of level {}", level),
             [&] {
                 const BallDownGame& game = *BallDownGame::_instance;
                 fire = fire || game.m_fire->IsFire();
-                const bool killed = game.m_ballMover->isKilled();
-                crashes += killed && !wasKilled;
-                wasKilled = killed;
+                count.Look();
                 return game.m_finished;
             },
             300);
-        EXPECT_EQ(crashes, 0) << level;
+        EXPECT_EQ(count.crashes, 0) << level;
         levelsWithFire += fire;
         EXPECT_EQ(BallDownGame::_instance->m_numKilled, BallDownGame::_instance->m_numBricks) << level;
         fmt::print("level {}: {} figures in {:.1f} s{}\n", level, BallDownGame::_instance->m_numBricks,
@@ -68,18 +77,15 @@ TEST(Levels, TheAutomaticPlayerGetsThroughFiguresWithASingleNarrowGap) {
                             .sectorLenMax = 3,
                             .sectorLenRandom = 1}};
         game.Restart();  // level 1 takes the nine-part shape
-        int crashes = 0;
-        bool wasKilled = false;
+        CrashCount count;
         app.AutoplayUntil(
             fmt::format("the win with seed {}", seed),
             [&] {
-                const bool killed = game.m_ballMover->isKilled();
-                crashes += killed && !wasKilled;
-                wasKilled = killed;
+                count.Look();
                 return game.m_finished;
             },
             120);
-        EXPECT_EQ(crashes, 0) << seed;
+        EXPECT_EQ(count.crashes, 0) << seed;
     }
 }
 

@@ -38,16 +38,20 @@ float RowOffCentre() {
     return (left + right) / 2 - Screen::Size().x / 2;
 }
 
-TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
-    TestApp app;
+/// A run that crashes after enough smashes for a continue, on level 2.
+void CrashWithAnOffer(TestApp& app) {
     app.Boot();
     app.Store().SetInt("curr_level", 2);
     app.Enter("PlayBallDown");
     app.Wait(0.5f);
-    // A run that crashes after enough smashes.
     BallDownGame::_instance->m_numKilled = 11;
     BallDownGame::_instance->m_ballMover->Kill();
     app.WaitForButton("onClickContinue", 1);
+}
+
+TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
+    TestApp app;
+    CrashWithAnOffer(app);
     EXPECT_TRUE(app.Sees("6"));
     EXPECT_FALSE(app.CanTap("onClickRestart"));
     EXPECT_FALSE(app.CanTap("onClickContinueCancel")) << "the decline comes a moment later";
@@ -72,13 +76,7 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
 TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size});
-        app.Boot();
-        app.Store().SetInt("curr_level", 2);
-        app.Enter("PlayBallDown");
-        app.Wait(0.5f);
-        BallDownGame::_instance->m_numKilled = 11;
-        BallDownGame::_instance->m_ballMover->Kill();
-        app.WaitForButton("onClickContinue", 1);
+        CrashWithAnOffer(app);
         const float halfHeight = 75 * Screen::Size().x / 1080;  // of a button 150 high on a canvas 1080 wide
         EXPECT_GT(sight::FindButton("onClickContinue")->center.y - halfHeight, Screen::Size().y / 2) << size.y;
     }
