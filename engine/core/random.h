@@ -33,6 +33,7 @@ public:
         return list.at(Range(0, static_cast<int>(list.size())));
     }
 
+    /// From the back: each place in turn swaps with one drawn from it and those before it.
     template <class List>
     void Shuffle(List& list) {
         for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);

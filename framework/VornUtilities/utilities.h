@@ -19,10 +19,7 @@ public:
 
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        for (int n = static_cast<int>(list.size()); n >= 2; --n) {
-            const int k = rng().Range(0, n);
-            std::swap(list[k], list[n - 1]);
-        }
+        rng().Shuffle(list);
     }
     template <class T>
     static void ShuffleAndRepeatIfIndexOutOfRange(std::vector<T>& list, int& index) {

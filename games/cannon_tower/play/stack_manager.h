@@ -57,7 +57,7 @@ struct ShuffleManager {
     static void Shuffle(std::vector<T>& items) {
         // A fresh source for each shuffle, drawn from the run's own so that a seeded run repeats.
         rng.Seed(Random::Shared().Next());
-        for (int n = static_cast<int>(items.size()); n > 1; --n) std::swap(items[n - 1], items[rng.Range(0, n)]);
+        rng.Shuffle(items);
     }
 };
 

@@ -36,4 +36,18 @@ TEST(Random, AnIntegerRangeExcludesItsUpperEndAndOneSeedGivesOneStream) {
     for (int i = 0; i < 100; ++i) ASSERT_EQ(first.Next(), second.Next());
 }
 
+TEST(Random, AShuffleDrawsFromTheBackAndKeepsItsOrderForASeed) {
+    // The games' orders under a seed hang on this very sequence of draws.
+    std::vector<int> items{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Random(7).Shuffle(items);
+    EXPECT_EQ(items, (std::vector<int>{9, 5, 8, 6, 1, 2, 4, 7, 0, 3}));
+    std::vector<int> none;
+    std::vector<int> one{5};
+    Random random(7);
+    random.Shuffle(none);
+    random.Shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{5});
+    EXPECT_EQ(random.Next(), Random(7).Next());
+}
+
 }  // namespace
