@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -37,6 +38,19 @@ public:
     template <class List>
     void Shuffle(List& list) {
         for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+    }
+
+    /// Takes one element after another out of the list, each drawn from those left; the list ends empty.
+    template <class T>
+    std::vector<T> DrawOut(std::vector<T>& list) {
+        std::vector<T> drawn;
+        drawn.reserve(list.size());
+        while (!list.empty()) {
+            const auto picked = list.begin() + Range(0, static_cast<int>(list.size()));
+            drawn.push_back(std::move(*picked));
+            list.erase(picked);
+        }
+        return drawn;
     }
 
 private:

@@ -42,15 +42,10 @@ int SoundSequence::PickIndex() {
         case ESoundSequenceType::Shuffle: {
             if (shuffledIndices.empty() || static_cast<int>(shuffledIndices.size()) != count ||
                 currentShuffleIndex >= static_cast<int>(shuffledIndices.size())) {
-                shuffledIndices.clear();
                 currentShuffleIndex = 0;
                 std::vector<int> left(count);
                 std::iota(left.begin(), left.end(), 0);
-                while (!left.empty()) {
-                    const int at = Random::Shared().Range(0, static_cast<int>(left.size()));
-                    shuffledIndices.push_back(left[at]);
-                    left.erase(left.begin() + at);
-                }
+                shuffledIndices = Random::Shared().DrawOut(left);
             }
             return shuffledIndices[currentShuffleIndex++];
         }

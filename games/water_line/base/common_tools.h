@@ -19,13 +19,7 @@ public:
     /// Draws every element out of the list, which ends empty.
     template <class T>
     static std::vector<T> RandomList(std::vector<T>& list) {
-        std::vector<T> drawn;
-        while (!list.empty()) {
-            const auto picked = list.begin() + Random::Shared().Range(0, static_cast<int>(list.size()));
-            drawn.push_back(std::move(*picked));
-            list.erase(picked);
-        }
-        return drawn;
+        return Random::Shared().DrawOut(list);
     }
 
     template <class T>

@@ -50,4 +50,11 @@ TEST(Random, AShuffleDrawsFromTheBackAndKeepsItsOrderForASeed) {
     EXPECT_EQ(random.Next(), Random(7).Next());
 }
 
+TEST(Random, ADrawOutEmptiesTheListAndKeepsItsOrderForASeed) {
+    std::vector<int> items{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(Random(7).DrawOut(items), (std::vector<int>{3, 0, 9, 6, 4, 2, 5, 1, 7, 8}));
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(Random(7).DrawOut(items).empty());
+}
+
 }  // namespace
