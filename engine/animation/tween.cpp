@@ -72,14 +72,6 @@ Tween Tween::Relative() const {
     return *this;
 }
 
-Tween Tween::From() const {
-    if (TweenState* tween = State()) {
-        tween->ReadStartValue(true);
-        tween->Rewind();
-    }
-    return *this;
-}
-
 Tween Tween::SpeedBased() const {
     if (TweenState* tween = State()) tween->speedBased = true;
     return *this;
@@ -97,11 +89,6 @@ Tween Tween::Id(std::string_view id) const {
 
 Tween Tween::Id(int id) const {
     if (TweenState* tween = State()) tween->id = id;
-    return *this;
-}
-
-Tween Tween::Reusable() const {
-    if (TweenState* tween = State()) tween->reusable = true;
     return *this;
 }
 
@@ -138,10 +125,6 @@ Tween Tween::Resume() const {
     return *this;
 }
 
-void Tween::Rewind() const {
-    if (TweenState* tween = Pause().State()) tween->Rewind();
-}
-
 void Tween::Restart() const {
     if (TweenState* tween = Resume().State()) tween->Rewind();
 }
@@ -160,12 +143,6 @@ void Tween::PauseAll(const Object& target) {
 
 void Tween::ResumeAll(const Object& target) {
     ForEachTweenOf(target, [](TweenState& tween) { tween.paused = false; });
-}
-
-bool Tween::IsTweening(const Object& target) {
-    bool found = false;
-    ForEachTweenOf(target, [&found](TweenState& tween) { found = found || tween.IsPlaying(); });
-    return found;
 }
 
 void Tween::KillId(std::string_view id) {

@@ -41,8 +41,6 @@ public:
     static Tween LocalMove(Node& node, Vec3 to, float seconds);
     /// These leave the other two axes to whatever else moves them.
     static Tween MoveX(Node& node, float to, float seconds);
-    static Tween MoveY(Node& node, float to, float seconds);
-    static Tween MoveZ(Node& node, float to, float seconds);
     static Tween LocalMoveX(Node& node, float to, float seconds);
     static Tween LocalMoveY(Node& node, float to, float seconds);
     static Tween LocalMoveZ(Node& node, float to, float seconds);
@@ -85,16 +83,12 @@ public:
     Tween Yoyo() const { return Loops(2, Loop::Yoyo); }
     /// The value given is added to the start value.
     Tween Relative() const;
-    /// Jumps at once to the value given, and runs to the one it had. Call it after `Relative`.
-    Tween From() const;
     /// The seconds given are units or degrees per second.
     Tween SpeedBased() const;
     Tween Unscaled() const;
     /// A name to kill it by.
     Tween Id(std::string_view id) const;
     Tween Id(int id) const;
-    /// Keeps it after its end, for `Rewind` and `Restart`.
-    Tween Reusable() const;
 
     /// Once, when its delay ends. One that is killed before that never calls it.
     Tween OnStart(Callback callback) const;
@@ -121,8 +115,6 @@ public:
     bool IsPlaying() const;
     Tween Pause() const;
     Tween Resume() const;
-    /// Puts the start value back at once, and pauses.
-    void Rewind() const;
     /// Plays again from the start value that it read the first time, delay included.
     void Restart() const;
     /// Leaves the value as it is.
@@ -132,7 +124,6 @@ public:
     static void KillAll(const Object& target);
     static void PauseAll(const Object& target);
     static void ResumeAll(const Object& target);
-    static bool IsTweening(const Object& target);
     static void KillId(std::string_view id);
     static void KillId(int id);
 

@@ -28,10 +28,9 @@ public:
     ValueMotion(std::function<T()> get, std::function<void(T)> set, T to)
         : get(std::move(get)), set(std::move(set)), to(to) {}
 
-    float Begin(bool relative, bool reversed) override {
+    float Begin(bool relative) override {
         from = get();
         to = relative ? from + to : End();
-        if (reversed) std::swap(from, to);
         return Distance(from, to);
     }
     void Apply(float progress) override { set(Mix(from, to, progress)); }
@@ -116,7 +115,7 @@ public:
         offsets.emplace_back();
     }
 
-    float Begin(bool, bool) override {
+    float Begin(bool) override {
         rest = (node.*property.get)();
         for (const auto& tween : World::Use<detail::TweenSystem>().tweens) {
             if (tween->target != &node || !tween->IsAlive()) continue;
@@ -184,12 +183,6 @@ Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
 
 Tween Tween::MoveX(Node& node, float to, float seconds) {
     return AlongAxis(node, kPosition, 0, to, seconds);
-}
-Tween Tween::MoveY(Node& node, float to, float seconds) {
-    return AlongAxis(node, kPosition, 1, to, seconds);
-}
-Tween Tween::MoveZ(Node& node, float to, float seconds) {
-    return AlongAxis(node, kPosition, 2, to, seconds);
 }
 Tween Tween::LocalMoveX(Node& node, float to, float seconds) {
     return AlongAxis(node, kLocalPosition, 0, to, seconds);

@@ -7,9 +7,9 @@ void TweenState::Advance(float delta) {
     Seek(time + delta);
 }
 
-void TweenState::ReadStartValue(bool reversed) {
+void TweenState::ReadStartValue() {
     if (std::exchange(hasStartValue, true) || !motion) return;
-    const float distance = motion->Begin(relative, reversed);
+    const float distance = motion->Begin(relative);
     if (speedBased) timeline.duration = timeline.duration > 0 ? distance / timeline.duration : 0;
 }
 
@@ -24,7 +24,7 @@ void TweenState::Seek(double to) {
     if (!std::exchange(started, true)) Notify(onStart);
     if (interrupted()) return;
 
-    ReadStartValue(false);
+    ReadStartValue();
     if (motion) {
         motion->Apply(timeline.Progress(time, easing));
     } else {
@@ -36,7 +36,7 @@ void TweenState::Seek(double to) {
 
     complete = true;
     Notify(onComplete);
-    if (complete && !reusable && !inSequence) Kill();
+    if (complete && !inSequence) Kill();
 }
 
 void TweenState::SeekPasses(double from) {

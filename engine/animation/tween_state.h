@@ -13,7 +13,7 @@ class Motion {
 public:
     virtual ~Motion() = default;
     /// Reads the start value, and gives the distance to the end value.
-    virtual float Begin(bool /*relative*/, bool /*reversed*/) { return 1; }
+    virtual float Begin(bool /*relative*/) { return 1; }
     virtual void Apply(float progress) = 0;
 };
 
@@ -31,7 +31,7 @@ public:
     bool IsAlive() const { return !killed && target; }
     bool IsPlaying() const { return IsAlive() && !paused && !complete; }
     void Advance(float delta);
-    void ReadStartValue(bool reversed);
+    void ReadStartValue();
     void Rewind();
     void Kill();
     void AddStep(float at, TweenState& tween);
@@ -48,7 +48,6 @@ public:
     bool relative = false;
     bool speedBased = false;
     bool unscaled = false;
-    bool reusable = false;
     bool paused = false;
     bool inSequence = false;
 

@@ -91,7 +91,7 @@ TEST_F(Tweens, TurnTheWayTheyAreTold) {
     }
 }
 
-TEST_F(Tweens, JumpMoveAtASpeedAndComeFromAValue) {
+TEST_F(Tweens, JumpMoveAtASpeedAndFadeOnlyTheAlpha) {
     Tween::LocalJump(node, {4, 2, 0}, 3, 1);
     Run(0.5f);
     EXPECT_THAT(node.Position(), IsNear(Vec3(2, 4, 0)));
@@ -102,15 +102,16 @@ TEST_F(Tweens, JumpMoveAtASpeedAndComeFromAValue) {
 
     Swatch& swatch = node.Add<Swatch>();
     swatch.SetTint({1, 0, 0, 0.8f});
-    Tween::Fade(swatch, 0, 1).From().Delay(1);
-    EXPECT_EQ(swatch.Alpha(), 0);
-    Run(2);
-    EXPECT_EQ(swatch.Tint(), (Color{1, 0, 0, 0.8f}));
+    Tween::Fade(swatch, 0, 1).Delay(1);
+    Run(1);
+    EXPECT_NEAR(swatch.Alpha(), 0.8f, 1e-5f);
+    Run(1);
+    EXPECT_EQ(swatch.Tint(), (Color{1, 0, 0, 0}));
 }
 
 TEST_F(Tweens, ShakeOnlyTheirAxesAndComeToRest) {
     Tween::Shake(node, {0.1f, 0, 0}, 1);
-    Tween::MoveY(node, 3, 0.5f);
+    Tween::LocalMoveY(node, 3, 0.5f);
     float widest = 0;
     for (int i = 0; i < 60; ++i) {
         Frames(1);
@@ -138,7 +139,7 @@ TEST_F(Tweens, AreKilledWithoutCompletionByHandleIdOrTarget) {
     noted(Tween::MoveX(node, 1, 0.1f)).Id(1);
     noted(Tween::MoveX(other, 1, 0.1f));
     noted(Tween::MoveX(doomed, 1, 0.1f));
-    Tween::MoveY(node, 1, 0.1f).Id("1").OnComplete(doomed, Note("!"));
+    Tween::LocalMoveY(node, 1, 0.1f).Id("1").OnComplete(doomed, Note("!"));
     Tween::KillId("Stack");
     Tween::KillId(1);
     Tween::KillAll(other);
@@ -152,9 +153,9 @@ TEST_F(Tweens, AreKilledWithoutCompletionByHandleIdOrTarget) {
 TEST_F(Tweens, BearWhateverTheirCallbacksDo) {
     Node& victim = Node::Create("Victim");
     Tween::MoveX(victim, 1, 1).OnStart([&] { victim.DestroyNow(); }).OnUpdate(Note("!"));
-    Tween::MoveY(node, 1, 0).OnComplete([this] {
+    Tween::LocalMoveY(node, 1, 0).OnComplete([this] {
         Tween::KillAll(node);
-        for (int i = 0; i < 100; ++i) Tween::MoveZ(node, 5, 0.1f);
+        for (int i = 0; i < 100; ++i) Tween::LocalMoveZ(node, 5, 0.1f);
         throw std::runtime_error("in a callback");
     });
     Tween::MoveX(node, 1, 0).OnComplete(Note("!"));
@@ -168,27 +169,24 @@ TEST_F(Tweens, BearWhateverTheirCallbacksDo) {
 TEST_F(Tweens, StandStillAtTimeScaleZeroUnlessUnscaled) {
     Time::SetScale(0);
     Tween::MoveX(node, 1, 0.1f);
-    Tween::MoveY(node, 1, 0.1f).Unscaled();
+    Tween::LocalMoveY(node, 1, 0.1f).Unscaled();
     Run(1);
     EXPECT_EQ(node.Position(), Vec3(0, 1, 0));
 }
 
-TEST_F(Tweens, AreRewoundAndRestartedAndNotSharedWithCopies) {
+TEST_F(Tweens, AreRestartedAndNotSharedWithCopies) {
     struct Sign : Component {
         Tween hide;
     };
-    const Tween hide = node.Add<Sign>().hide = Tween::MoveX(node, 1, 0.5f).Reusable().OnComplete(Note("."));
-    Run(1);
-    hide.Rewind();
-    Run(1);
-    EXPECT_EQ(X(), 0);
+    const Tween hide = node.Add<Sign>().hide = Tween::MoveX(node, 1, 0.5f).OnComplete(Note("."));
+    Run(0.25f);
     node.SetLocalPosition({7, 0, 0});
     hide.Restart();
     EXPECT_EQ(X(), 0);
     node.Copy().Need<Sign>().hide.Kill();
     Run(1);
     EXPECT_EQ(X(), 1);
-    EXPECT_EQ(story, "..");
+    EXPECT_EQ(story, ".");
 }
 
 TEST_F(Sequences, PlayTheirStepsInOrderAtAnyFrameLength) {
@@ -197,7 +195,7 @@ TEST_F(Sequences, PlayTheirStepsInOrderAtAnyFrameLength) {
         node.SetLocalPosition({});
         Sequence(node)
             .Append(Tween::MoveX(node, 1, 0.1f).OnComplete(Note("a")))
-            .Join(Tween::MoveY(node, 1, 0.15f).OnComplete(Note("b")))
+            .Join(Tween::LocalMoveY(node, 1, 0.15f).OnComplete(Note("b")))
             .Wait(0.07f)
             .Call(Note("c"))
             .Append(Tween::MoveX(node, 2, 0.03f).Relative())
