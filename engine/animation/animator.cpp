@@ -29,11 +29,6 @@ AnimatorState& AnimatorState::Then(std::string nextState) {
     return *this;
 }
 
-AnimatorState& AnimatorState::Speed(float value) {
-    speed = value;
-    return *this;
-}
-
 AnimatorState& AnimatorState::SpeedFrom(std::string parameter) {
     speedParameter = std::move(parameter);
     return *this;
@@ -155,15 +150,11 @@ std::string_view Animator::StateName() const {
     return states.empty() ? std::string_view() : states[run->state].name;
 }
 
-float Animator::StateLength() const {
-    return states.empty() ? 0 : states[run->state].clip.Length();
-}
-
 float Animator::StateSpeed() const {
     if (states.empty()) return 0;
     const AnimatorState& state = states[run->state];
     const auto factor = parameters.find(state.speedParameter);
-    return state.speed * (factor == parameters.end() ? 1 : factor->second);
+    return factor == parameters.end() ? 1 : factor->second;
 }
 
 bool Animator::IsFinished() const {

@@ -34,7 +34,6 @@ public:
     AnimatorState& When(std::string parameter, bool value, std::string nextState);
     /// Leaves at the end of the clip. Without this a clip that does not loop holds its last pose.
     AnimatorState& Then(std::string nextState);
-    AnimatorState& Speed(float value);
     /// A float parameter multiplies the speed; below 0 it plays backwards. It counts as 1 until it is set.
     AnimatorState& SpeedFrom(std::string parameter);
 
@@ -75,7 +74,6 @@ private:
     std::vector<std::string> entryTriggers;
     std::vector<Transition> transitions;
     std::vector<OwnedBehaviour> behaviours;
-    float speed = 1;
     std::string speedParameter;
 };
 
@@ -119,8 +117,7 @@ public:
     std::string_view StateName() const;
     /// 0..1; in a looping clip the whole part counts the passes.
     float NormalizedTime() const { return static_cast<float>(run->time); }
-    float StateLength() const;
-    /// The state's own speed times its speed parameter.
+    /// The state's speed parameter, or 1 for a state without one.
     float StateSpeed() const;
     /// Whether a clip that does not loop has reached the end that it is heading for.
     bool IsFinished() const;
