@@ -88,6 +88,14 @@ public:
     /// The one rewarded video: always the same object.
     virtual std::shared_ptr<Ad> SharedVideo() = 0;
 
+    /// Whether the app is to pause while a full-screen ad shows, on platforms that leave this to the app. Here, as on
+    /// phones whose system pauses it anyway, a full-screen ad always suspends the scene, so the choice is only kept.
+    void SetPausesAppDuringFullScreenAds(bool pauses) { pausesApp = pauses; }
+    bool PausesAppDuringFullScreenAds() const { return pausesApp; }
+
 protected:
     AdNetwork();
+
+private:
+    bool pausesApp = false;
 };

@@ -15,6 +15,7 @@ constexpr float kSecondDestroyDelay = 5;
 }  // namespace
 
 void AdsAdmob::Start() {
+    AdNetwork::Current().SetPausesAppDuringFullScreenAds(true);
     AdNetwork::Current().Initialize(*this, [] {});
     RequestBanner();
     StartRoutine(ShowBannerSoon());

@@ -113,6 +113,7 @@ TEST(Adapter, TheHouseBannerStandsInAndAbsentAdsAreLeftAlone) {
     TestHub hub({.settings = R"({"ads": {"fill": {"banner": false}}})"});
     hub.WaitForScene("Looogo");
     AdsAdmob& adapter = *AdsAdmob::Instance;
+    EXPECT_TRUE(AdNetwork::Current().PausesAppDuringFullScreenAds());
     adapter.ShowVideo();
     hub.Play("Play2048");
     EXPECT_THAT(TestHub::Slots(), ElementsAre(MyAds::_SHOW_Banner));
