@@ -58,7 +58,13 @@ Vec2 BallPosition(float played) {
 
 }  // namespace
 
-AdOverlay::AdOverlay() : network(World::Use<LocalAdNetwork>()) {}
+AdOverlay::AdOverlay() : network(World::Use<LocalAdNetwork>()) {
+    network.makeTappable = [&network = network](Node& view) {
+        if (view.Get<ui::PointerEvents>()) return;
+        auto& taps = view.Add<ui::PointerEvents>();
+        taps.onClick.Subscribe(taps, [&network](const ui::Pointer&) { network.ClickNative(); });
+    };
+}
 
 void AdOverlay::Refresh() {
     const auto bannerSize = network.Banner();

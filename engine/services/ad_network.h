@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,11 +43,15 @@ struct NativeAd {
     double starRating = -1;  // negative when it has none
     /// Where each part is shown, for the network to count clicks and impressions.
     std::map<Part, Ref<Node>> views;
+    /// Set by the network that delivers the ad: it makes a registered view take taps, as its click.
+    std::function<void(Node& view)> takeTaps;
 
     /// False if the node is absent.
     bool Register(Part part, Ref<Node> view) {
-        if (view) views[part] = view;
-        return static_cast<bool>(view);
+        if (!view) return false;
+        views[part] = view;
+        if (takeTaps) takeTaps(*view);
+        return true;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/services/local_ad_network.h"
 
+#include "engine/services/device.h"
 #include "engine/services/settings.h"
 
 namespace {
@@ -142,7 +143,15 @@ void LocalAdNetwork::FinishLoad(LocalAd& ad) {
     ad.loaded = IsFilled(ad.format);
     if (!ad.loaded) return Tell(ad.onFailedToLoad, std::string("No fill"));
     Tell(ad.onLoaded);
-    if (alive && ad.format == AdFormat::Native) Tell(ad.onNativeLoaded, nativeAd);
+    if (!alive || ad.format != AdFormat::Native) return;
+    NativeAd delivered = nativeAd;
+    delivered.takeTaps = makeTappable;
+    Tell(ad.onNativeLoaded, delivered);
+}
+
+void LocalAdNetwork::ClickNative() {
+    ++nativeClicks;
+    Device::OpenUrl(Settings::GetString("ads.native_link"));
 }
 
 void LocalAdNetwork::Present(LocalAd& ad) {

@@ -38,6 +38,12 @@ public:
     void Skip();
     void Close();
 
+    /// A tap on a view of a native ad that this network delivered: it opens the setting "ads.native_link".
+    void ClickNative();
+    int NativeClicks() const { return nativeClicks; }
+    /// How the platform makes a view of a native ad take taps, each of which calls `ClickNative`.
+    std::function<void(Node& view)> makeTappable;
+
     /// The latest loads that were asked for, oldest first.
     const std::vector<LoadRecord>& Loads() const { return loads; }
     /// What each native load delivers.
@@ -73,4 +79,5 @@ private:
     std::vector<LoadRecord> loads;
     Event<> onInitialized;
     double now = 0;
+    int nativeClicks = 0;
 };

@@ -7,6 +7,7 @@
 namespace shell {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -152,6 +153,17 @@ TEST(NativePanel, ShowsTheStarsOrElseTheBody) {
         hub.WaitForText("TOUCH TO CONTINUE!");
         hub.Tap("Close");
     }
+
+    // Its views take taps, as the network's clicks, while the screen goes on waiting for its own.
+    hub.Play("PlayHole");
+    hub.Tap("BackMM");
+    hub.WaitForText("TOUCH TO CONTINUE!");
+    const auto& network = World::Use<LocalAdNetwork>();
+    for (const std::string& part : {network.nativeAd.callToAction, network.nativeAd.headline}) hub.Tap(part);
+    EXPECT_EQ(network.NativeClicks(), 2);
+    EXPECT_THAT(Device::Record().opened, Contains(Settings::GetString("ads.native_link")).Times(2));
+    EXPECT_EQ(hub.Scene(), "LoadingBackMM");
+    hub.Tap("Close");
 
     // An ad that comes after its panel has gone is dropped.
     hub.Play("PlayHole");
