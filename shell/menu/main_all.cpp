@@ -149,6 +149,10 @@ void MainAll::Vibrate() {
 
 void MainAll::VibrationOnOFF() {
     _isVibrate = !_isVibrate;
+    ShowVibration();
+}
+
+void MainAll::ShowVibration() {
     node().Need<ui::Image>().SetTint(_isVibrate ? kWhite : kSwitchedOff);
 }
 

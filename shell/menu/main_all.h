@@ -58,6 +58,8 @@ public:
     void PlayVaulto();
     /// Also tints the image on this node.
     void VibrationOnOFF();
+    /// The same tint, for a freshly built switch, so that it shows what the switch holds.
+    void ShowVibration();
 
     // The privacy popup's buttons.
     void ViewPolicy();

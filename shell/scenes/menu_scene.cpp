@@ -91,7 +91,9 @@ ui::Button& RowButton(Node& canvas, int place, kit::Icon icon, std::string_view 
 void BuildButtonRow(Node& canvas, MainAll& menu) {
     // The switch tints the image on its own node.
     ui::Button& vibration = RowButton(canvas, 0, kit::Icon::VibrationOn, "Vibrate");
-    vibration.OnClick("VibrationOnOFF", vibration.node().Add<MainAll>(), &MainAll::VibrationOnOFF);
+    MainAll& vibrationSwitch = vibration.node().Add<MainAll>();
+    vibration.OnClick("VibrationOnOFF", vibrationSwitch, &MainAll::VibrationOnOFF);
+    vibrationSwitch.ShowVibration();
     RowButton(canvas, 1, kit::Icon::Star, "Rate").OnClick("Rating", MainAll::Rating);
     RowButton(canvas, 2, kit::Icon::People, "Follow").OnClick("GoToFacebook", MainAll::GoToFacebook);
     RowButton(canvas, 3, kit::Icon::Shield, "Privacy").OnClick("ViewPolicy", menu, &MainAll::ViewPolicy);

@@ -99,6 +99,13 @@ TEST(Menu, LinksVibrationAndTheBackKeyReachTheDevice) {
     hub.Play("PlayHole");
     hub.PressKey(Key::Escape);
     EXPECT_EQ(Device::Record().minimizations, 1);
+
+    // A menu built afresh shows the switch as it stands.
+    hub.Tap("BackMM");
+    hub.WaitForText("TOUCH TO CONTINUE!");
+    hub.Tap("Close");
+    hub.WaitForScene("MainMenuGame");
+    EXPECT_EQ(Node::Find("VibrationOnOFF")->Need<ui::Image>().Tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST(Return, UndoesWhatAGameChangedAndWaitsThreeSeconds) {
