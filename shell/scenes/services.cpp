@@ -92,7 +92,8 @@ void BuildRatingPrompt(Node& layer) {
     Node& card = kit::Modal(layer, "MyRate", {860, 760});
     auto& prompt = kit::ModalOf(card).Add<MyRate>();
     kit::Heading(card, "Having fun?", {0, 250});
-    kit::StarRow(card, 5, {0, 90}).SetWon(5);
+    // One star, drawn as a picture: a row of them would look like something to tap.
+    kit::Picture(card, kit::Prize::Star, {0, 90}, 190);
     kit::Body(card, "A rating helps other players find Pocket Arcade.", {0, -70}, kit::kSlate);
     Clicking(kit::PrimaryButton(card, "OK", {0, -250})).OnClick("ButtonClickedOK", prompt, &MyRate::ButtonClickedOK);
     Clicking(kit::CloseButton(card)).OnClick("CloseRate", prompt, &MyRate::CloseRate);
