@@ -9,6 +9,7 @@
 #include "games/cannon_tower/play/game_manager.h"
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
+#include "kit/palette.h"
 
 namespace cannon_tower {
 namespace {
@@ -223,9 +224,11 @@ void NearMissEffect::SetText(int _score) {
     for (auto* label : {text.Get(), scoreText.Get()}) {
         if (!label) continue;
         label->SetTint(kWhite);
-        const Color outline = ColorManager::instance ? ColorManager::instance->CurrentColorObj.PillarColor : kBlack;
+        const Color pillar = ColorManager::instance ? ColorManager::instance->CurrentColorObj.PillarColor : kBlack;
+        // The rim follows the scheme, but half see-through it vanished on the pale platforms of the pale schemes
+        // (ice, sand, stone): half-way to ink and solid, the white words stand out on every one of them.
         label->SetOutline(label->Style().outlineWidth > 0 ? label->Style().outlineWidth : 4,
-                          outline.WithAlpha(128.0f / 255));
+                          Lerp(pillar, kit::kInk, 0.5f).WithAlpha(1));
     }
     if (scoreText) Tween::Fade(*scoreText, 0, 0.5f).Delay(1).SetEase(Ease::OutCubic);
     if (text) {
