@@ -117,6 +117,7 @@ void BuildMenu(Node& canvas) {
 
     auto& left = kit::IconButton(menuCanvas, kit::Icon::ArrowLeft, At(110, 1250), kit::kPaper, 140);
     left.OnClick("LeftBtnClick", menu, &Menu::LeftBtnClick);
+    menu.LeftStepBtn = left;
     auto& right = kit::IconButton(menuCanvas, kit::Icon::ArrowRight, At(970, 1250), kit::kPaper, 140);
     right.OnClick("RightBtnClick", menu, &Menu::RightBtnClick);
     kit::Pin(left, kit::Edge::Middle);

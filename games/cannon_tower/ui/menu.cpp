@@ -76,6 +76,7 @@ bool Menu::IsNextPlayDay(double lastSeconds, double nowSeconds) {
 void Menu::Start() {
     if (!instance) instance = this;
     CountDays();
+    ShowLevelSteps();
     SetVolumeBtn();
     SetHapticBtn();
     CallAfter("EnableBanner", 1, [this] { EnableBanner(); });
@@ -115,6 +116,7 @@ void Menu::CountDays() {
 
 void Menu::EnableObj(bool isEnable) {
     node().SetActive(isEnable);
+    if (isEnable) ShowLevelSteps();
     if (ExclimationObj) ExclimationObj->SetActive(false);
     if (shell::MyAds::instance) {
         shell::MyAds::instance->Show(isEnable ? shell::MyAds::_SHOW_MIDLE_RIGHT : shell::MyAds::_SHOW_TOP_RIGHT);
@@ -213,13 +215,19 @@ void Menu::RateBtn() {
 
 void Menu::RightBtnClick() {
     prefs::RaiseCurrentLevel();
+    ShowLevelSteps();
     if (FireBallGameManager::instance) FireBallGameManager::instance->InitiateGame();
 }
 
 void Menu::LeftBtnClick() {
     if (prefs::CurrentLevel() <= 1) return;
     prefs::SetCurrentLevel(prefs::CurrentLevel() - 1);
+    ShowLevelSteps();
     if (FireBallGameManager::instance) FireBallGameManager::instance->InitiateGame();
+}
+
+void Menu::ShowLevelSteps() {
+    if (LeftStepBtn) LeftStepBtn->SetInteractable(prefs::CurrentLevel() > 1);
 }
 
 void Menu::SuccessRewardedVideoAd(bool _isSuccess) {

@@ -20,6 +20,8 @@ public:
     Ref<Node> ExclimationObj;
     Ref<Node> ABTestBtn;
     Ref<Node> MapBtn;
+    /// The level-down step, drawn in mist where there is no level below.
+    Ref<ui::Button> LeftStepBtn;
 
     void EnableObj(bool isEnable);
     void PlayBtn();
@@ -53,6 +55,7 @@ public:
 private:
     void Start() override;
     void CountDays();
+    void ShowLevelSteps();
     Ref<Node> Panel() const;
 };
 

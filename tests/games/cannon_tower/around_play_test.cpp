@@ -311,6 +311,10 @@ TEST_F(AroundPlay, TheMenuStacksItsShownSwitchesFlipsStoredValuesAndStepsNoLower
         menu.LeftBtnClick();
         EXPECT_EQ(Saved().GetInt("CurrentLevel"), to) << "from " << from;
     }
+    // The step down is drawn in mist where it would do nothing.
+    EXPECT_FALSE(menu.LeftStepBtn->Interactable());
+    menu.RightBtnClick();
+    EXPECT_TRUE(menu.LeftStepBtn->Interactable());
 }
 
 }  // namespace
