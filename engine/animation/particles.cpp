@@ -199,20 +199,20 @@ Vec3 ParticleSystem::Pull() const {
 
 void ParticleSystem::Move(Particle& particle, float delta, Vec3 pull) const {
     const Vec3 before = particle.velocity;
-    particle.velocity += pull * (Factor(effect.pullOverLife, particle) * delta);
+    particle.velocity += pull * delta;
     if (effect.drag > 0) particle.velocity *= std::exp(-effect.drag * delta);
     particle.position += (before + particle.velocity) * (delta / 2);
     if (effect.sway != 0) {
         const float reach = effect.local ? effect.sway : effect.sway * node().WorldScale().x;
         particle.position.x += reach * delta * std::sin(particle.age * kSwayRate + particle.quirk.z * kPi);
     }
-    particle.angle += particle.spin * Factor(effect.spinOverLife, particle) * delta;
+    particle.angle += particle.spin * delta;
     particle.age += delta;
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
     const float lived = InverseLerp(0, particle.life, particle.age);
-    Color color = particle.color * Tint() * effect.colorOverLife.Evaluate(lived);
+    Color color = particle.color * Tint();
     if (effect.fadeIn > 0) color.a *= Clamp01(lived / effect.fadeIn);
     if (effect.fadeOut > 0) color.a *= Clamp01((1 - lived) / effect.fadeOut);
     return color;

@@ -83,9 +83,6 @@ struct ParticleEffect {
     float fadeIn = 0;  // fractions of the life
     float fadeOut = 0.3f;
     Curve sizeOverLife;
-    Curve spinOverLife;
-    Curve pullOverLife;
-    Gradient colorOverLife;
 
     // Looks
     Sprite sprite = Sprite::Circle();  // `Sprite()` is a plain rectangle
