@@ -163,14 +163,6 @@ std::optional<bool> Settings::GetOptionalBool(std::string_view key) {
     return value.is_null() ? std::nullopt : std::optional(value.get<bool>());
 }
 
-int Settings::GetInt(std::string_view key) {
-    return Current().At(key, IsInt).get<int>();
-}
-
-float Settings::GetFloat(std::string_view key) {
-    return Current().At(key, IsFloat).get<float>();
-}
-
 std::string Settings::GetString(std::string_view key) {
     return Current().At(key, &Json::is_string).get<std::string>();
 }

@@ -22,8 +22,6 @@ public:
     static bool GetBool(std::string_view key);
     /// For a key whose default is null, which may be true, false or null.
     static std::optional<bool> GetOptionalBool(std::string_view key);
-    static int GetInt(std::string_view key);
-    static float GetFloat(std::string_view key);
     static std::string GetString(std::string_view key);
     static std::vector<std::string> GetStrings(std::string_view key);
 

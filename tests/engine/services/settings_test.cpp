@@ -25,19 +25,19 @@ protected:
 };
 
 TEST_F(SettingsFile, TheUsersFileAndOverridesLieOverTheDefaultsKeyByKey) {
-    World::Use<Settings>(folder.Write("mine.json", R"({"online": true, "game": {"speed": 2, "key": "mine"}})"));
-    Settings::Override(R"({"online": null, "game": {"speed": 2.5}})");
-    EXPECT_EQ(Settings::GetInt("game.lives"), 3);
-    EXPECT_EQ(Settings::GetString("game.key"), "mine");
+    World::Use<Settings>(folder.Write("mine.json", R"({"online": true, "list": ["mine"], "game": {"key": "mine"}})"));
+    Settings::Override(R"({"online": null, "game": {"key": "over"}})");
+    EXPECT_EQ(Settings::GetStrings("list"), std::vector<std::string>{"mine"});
+    EXPECT_EQ(Settings::GetString("game.key"), "over");
     EXPECT_EQ(Settings::GetOptionalBool("online"), std::nullopt);
-    EXPECT_THAT(MessageOf([] { Settings::GetInt("game.lives.left"); }), HasSubstr("game.lives.left"));
+    EXPECT_THAT(MessageOf([] { Settings::GetString("game.key.left"); }), HasSubstr("game.key.left"));
     EXPECT_THAT(MessageOf([] { Settings::GetBool("game.key"); }), HasSubstr("game.key"));
 
     for (const char* text : {R"({"game": {"hard": true}})", "half written {"}) {
         folder.Write("mine.json", text);
         Settings::Reload();
         EXPECT_TRUE(Settings::GetBool("game.hard"));
-        EXPECT_EQ(Settings::GetFloat("game.speed"), 2.5f);
+        EXPECT_EQ(Settings::GetString("game.key"), "over");
     }
 }
 
@@ -78,9 +78,8 @@ TEST_F(SettingsFile, AFaultyUsersFileIsLeftAsItIsAndTheDefaultsHoldWithOneLineNa
     EXPECT_THAT(errors, testing::IsEmpty());
 
     // A good key beside a faulty one is not laid over the defaults either: the file is taken whole or not at all.
-    World::Use<Settings>(folder.Write("mine.json", R"({"game": {"speed": 2, "lives": "many"}})"));
-    EXPECT_EQ(Settings::GetFloat("game.speed"), 1.5f);
-    EXPECT_EQ(Settings::GetInt("game.lives"), 3);
+    World::Use<Settings>(folder.Write("mine.json", R"({"game": {"key": "mine", "lives": "many"}})"));
+    EXPECT_EQ(Settings::GetString("game.key"), "k");
     Log::OnLine().Unsubscribe(listener);
 }
 
