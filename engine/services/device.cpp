@@ -61,10 +61,6 @@ bool Device::HasNetworkInterface() {
     return found;
 }
 
-std::string Device::Language() {
-    return Split(Locale(), '-').front();
-}
-
 std::string Device::Locale() {
     const std::string& given = Current().hooks.language;
     const std::string tag = ReplaceAll(given.substr(0, given.find_first_of(".@")), "_", "-");

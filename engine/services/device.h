@@ -47,11 +47,8 @@ public:
     /// Whether any interface but the loopback is up.
     static bool HasNetworkInterface();
 
-    /// The language alone, in lower case: "pt".
-    static std::string Language();
     /// The language with its script or region, if it has one: "pt-BR", "zh-Hant".
     static std::string Locale();
-    static void SetLanguage(std::string code) { Current().hooks.language = std::move(code); }
 
     /// From the settings under "app".
     static std::string AppId();

@@ -37,16 +37,12 @@ TEST(Device, TheSettingsDecideWhatIsInstalledAndWhetherItIsOnline) {
 }
 
 TEST(Device, ALanguageIsReadInAnyOfItsUsualSpellings) {
-    const World world;
-    const std::array<const char*, 3> cases[] = {{"pt_BR.UTF-8", "pt", "pt-BR"},
-                                                {"zh-Hant", "zh", "zh-Hant"},
-                                                {"DE", "de", "de"},
-                                                {"C.UTF-8", "en", "en"},
-                                                {"", "en", "en"}};
-    for (const auto& [given, language, locale] : cases) {
-        Device::SetLanguage(given);
-        EXPECT_EQ(Device::Language(), language);
-        EXPECT_EQ(Device::Locale(), locale);
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "pt-BR"}, {"zh-Hant", "zh-Hant"}, {"DE", "de"}, {"C.UTF-8", "en"}, {"", "en"}};
+    for (const auto& [given, locale] : cases) {
+        const World world;
+        World::Use<Device>(DeviceHooks{.language = given});
+        EXPECT_EQ(Device::Locale(), locale) << given;
     }
 }
 
