@@ -114,9 +114,6 @@ void Physics2D::SetGravity(Vec2 value) {
 void Physics2D::SetLayersMeet(int first, int second, bool meet) {
     Space().layers.Set(first, second, meet);
 }
-void Physics2D::SetLayerMeetsOnly(int layer, LayerMask others) {
-    Space().layers.SetOnly(layer, others);
-}
 void Physics2D::ResetLayers() {
     Space().layers.Reset();
 }
@@ -126,14 +123,6 @@ bool Physics2D::QueriesStartInside() {
 }
 void Physics2D::SetQueriesStartInside(bool value) {
     Space().queriesStartInside = value;
-}
-
-std::optional<RayHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, const RayOptions2D& options) {
-    std::optional<RayHit2D> nearest;
-    ForEachHit(origin, direction, distance, options, [&](const RayHit2D& hit) {
-        if (!nearest || hit.distance < nearest->distance) nearest = hit;
-    });
-    return nearest;
 }
 
 std::vector<RayHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, const RayOptions2D& options) {

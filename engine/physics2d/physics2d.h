@@ -105,8 +105,6 @@ public:
 
     /// Whether colliders on these layers touch and overlap each other. At first all do.
     static void SetLayersMeet(int first, int second, bool meet);
-    /// Makes a layer meet these layers and no others.
-    static void SetLayerMeetsOnly(int layer, LayerMask others);
     /// Makes all layers meet again. The games number their layers apart, so call it before setting any.
     static void ResetLayers();
 
@@ -114,10 +112,7 @@ public:
     static bool QueriesStartInside();
     static void SetQueriesStartInside(bool value);
 
-    /// The direction may have any length. A ray without a direction or a distance hits nothing.
-    static std::optional<RayHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
-                                           const RayOptions2D& options = {});
-    /// Nearest first.
+    /// Nearest first. The direction may have any length. A ray without a direction or a distance hits nothing.
     static std::vector<RayHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                             const RayOptions2D& options = {});
     /// Of the colliders at that point, the one with the lowest z; null when there is none.

@@ -20,17 +20,17 @@ TEST_F(Flat, ARayListsItsHitsNearestFirstAndWhatItStartsInOnlyOnRequest) {
     Step();
     zone.SetPosition({3, 0, 0});
 
-    const auto hit = Physics2D::Raycast({0, 0}, {5, 0});
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->distance, 2.5f, 1e-3f);
-    EXPECT_EQ(hit->normal, Vec2(-1, 0));
+    const auto hits = Physics2D::RaycastAll({0, 0}, {5, 0});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NEAR(hits.front().distance, 2.5f, 1e-3f);
+    EXPECT_EQ(hits.front().normal, Vec2(-1, 0));
     EXPECT_THAT(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, 10)), ElementsAre("Zone", "Far"));
     EXPECT_THAT(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, 10, {.layers = LayerBit(4)})), ElementsAre("Far"));
     EXPECT_THAT(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, 4, {.startInside = true})),
                 ElementsAre("Around", "Zone"));
     Physics2D::SetQueriesStartInside(true);
     EXPECT_THAT(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, 1)), ElementsAre("Around"));
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+    EXPECT_THAT(Physics2D::RaycastAll({0, 0}, {0, 0}), testing::IsEmpty());
 }
 
 TEST_F(Flat, PointsAndBoundsFollowTheTransformEvenWhileInactive) {

@@ -159,7 +159,11 @@ TYPED_TEST(Reports, AHandlerMayDestroyCreateAndReparentBodies) {
 }
 
 TYPED_TEST(Reports, TheLayerMatrixFiltersSolidsAndOutlivesTheScene) {
-    TypeParam::Physics::SetLayerMeetsOnly(5, 0);
+    if constexpr (std::is_same_v<typename TypeParam::Physics, Physics3D>) {
+        TypeParam::Physics::SetLayerMeetsOnly(5, 0);
+    } else {
+        TypeParam::Physics::SetLayersMeet(5, 0, false);
+    }
     TypeParam::Physics::SetGravity(TypeParam::V({0, -5}));
     Ref<Node> ghost;
     Scenes::Register("Drop", [&] {
