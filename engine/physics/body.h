@@ -111,7 +111,6 @@ public:
         Assign(values.drag, std::max(value, 0.0f));
         return self();
     }
-    float AngularDrag() const { return values.angularDrag; }
     Self& SetAngularDrag(float value) {
         Assign(values.angularDrag, std::max(value, 0.0f));
         return self();

@@ -46,7 +46,7 @@ Body3D& Body3D::SetUsesGravity(bool value) {
 }
 
 Body3D& Body3D::SetLocks(AxisLocks locks) {
-    ChangeFreedom(Vec3(!locks.moveX, !locks.moveY, !locks.moveZ), Vec3(!locks.turnX, !locks.turnY, !locks.turnZ));
+    ChangeFreedom(Vec3(!locks.moveX, 1, !locks.moveZ), Vec3(!locks.turnX, !locks.turnY, !locks.turnZ));
     return *this;
 }
 

@@ -14,7 +14,6 @@
 /// The world axes along and about which the simulation may not move a dynamic body. Code still may.
 struct AxisLocks {
     bool moveX = false;
-    bool moveY = false;
     bool moveZ = false;
     bool turnX = false;
     bool turnY = false;
@@ -29,7 +28,6 @@ public:
 
     explicit Body3D(BodyType type = BodyType::Dynamic);
 
-    bool UsesGravity() const { return values.gravityScale != 0; }
     Body3D& SetUsesGravity(bool value);
     /// Replaces all six; `SetLocks({})` frees the body.
     Body3D& SetLocks(AxisLocks locks);
@@ -38,7 +36,6 @@ public:
     Vec3 AngularVelocity() const { return values.spin; }
     Body3D& SetAngularVelocity(Vec3 value);
     /// Radians per second; each step holds a dynamic body to it. The sign is ignored.
-    float MaxAngularSpeed() const { return values.maxAngularSpeed; }
     Body3D& SetMaxAngularSpeed(float value);
     /// Acts in the next step.
     void AddAngularImpulse(Vec3 impulse) { Push(values.angularImpulse, impulse); }

@@ -57,7 +57,8 @@ TEST_F(Deep, AHullHasNoMarginAndStopsADrivenBallOnItsFace) {
     part.Add<ConvexCollider3D>(Wedge());
     Node& ball = Thing("Ball", {0, 0.005f});
     ball.Add<SphereCollider3D>(0.2f).SetCenter({0, 0.2f, 0});
-    Body3D& body = ball.Add<Body3D>().SetUsesGravity(false).SetLocks({true, false, true, true, true, true});
+    Body3D& body = ball.Add<Body3D>().SetUsesGravity(false).SetLocks(
+        {.moveX = true, .moveZ = true, .turnX = true, .turnY = true, .turnZ = true});
     const auto turnAndPulse = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
             tower.Rotate({0, 3, 0}).SetLocalScale(i % 2 ? 0.9f : 1.1f);
