@@ -32,7 +32,7 @@ public:
     TextStyle& Style() { return block.style; }
 
     TextBlock block;
-    Vec2 boxSize;  // around the node; zero aligns the text on the node itself
 
-    void Draw(DrawList& list) override { list.AddText(block, Rect::Around({}, boxSize), Tint()); }
+    /// Aligned on the node itself.
+    void Draw(DrawList& list) override { list.AddText(block, Rect::Around({}, Vec2()), Tint()); }
 };

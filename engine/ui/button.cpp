@@ -63,7 +63,6 @@ void Control::ShowState() {
     if (std::exchange(state, now) == now) return;
     ShowScale(now == State::Pressed);
     ShowColors();
-    onStateChanged.Raise(now);
 }
 
 void Control::ShowScale(bool pressed) {
@@ -77,8 +76,7 @@ void Control::ShowScale(bool pressed) {
 }
 
 void Control::ShowColors() {
-    if (face)
-        face->SetShade(state == State::Pressed ? pressedShade : state == State::Disabled ? disabledShade : kWhite);
+    if (face) face->SetShade(state == State::Pressed ? pressedShade : kWhite);
     for (const auto& [graphic, color] : disabledColors) {
         if (graphic) graphic->SetStandInColor(state == State::Disabled ? std::optional(color) : std::nullopt);
     }

@@ -16,12 +16,9 @@ public:
 
     /// The node's scale while pressed, as a share of its own.
     float pressedScale = 1;
-    /// Shaded while pressed and while not interactable.
+    /// Shaded while pressed.
     Ref<Graphic> face;
     Color pressedShade = kWhite;
-    Color disabledShade = kWhite;
-    /// For looks of a game's own, such as an animator's.
-    Event<State> onStateChanged;
 
     /// Its own switch.
     bool Interactable() const { return interactable; }

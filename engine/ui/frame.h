@@ -9,7 +9,6 @@ inline constexpr Vec2 kCenter{0.5f, 0.5f};
 inline constexpr Vec2 kTop{0.5f, 1};
 inline constexpr Vec2 kBottom{0.5f, 0};
 inline constexpr Vec2 kLeftEdge{0, 0.5f};
-inline constexpr Vec2 kRightEdge{1, 0.5f};
 inline constexpr Vec2 kTopLeft{0, 1};
 inline constexpr Vec2 kTopRight{1, 1};
 inline constexpr Vec2 kBottomLeft{0, 0};
@@ -28,7 +27,6 @@ public:
     Vec2 AnchoredPosition() const;
     Frame& SetAnchoredPosition(Vec2 value);
 
-    Vec2 Pivot() const { return pivot; }
     /// Keeps the anchored position.
     Frame& SetPivot(Vec2 value);
 

@@ -64,13 +64,10 @@ public:
     RecyclingList& SetRowHeight(float height);
     /// Shows the list from the top.
     void SetRows(int count, Provider rowProvider);
-    int RowCount() const { return rows->count; }
     /// For the provider: a row of that template, recycled or new, and awake if the list is.
     Node& TakeRow(std::string_view templateName);
     /// Asks the provider again for every row in view.
     void Refresh();
-    /// Brings the row to the top, as far as the list's end allows.
-    void ScrollToRow(int index) { SetOffset(static_cast<float>(index) * rowHeight); }
 
 private:
     struct Row {

@@ -18,7 +18,7 @@ std::optional<float> ShareAcross(const Frame& track, Vec2 screenPoint) {
 }  // namespace
 
 Slider& Slider::SetValue(float newValue) {
-    newValue = Within(wholeNumbers ? std::nearbyint(newValue) : newValue, min, max);
+    newValue = Within(newValue, min, max);
     const bool changed = std::exchange(value, newValue) != newValue;
     Show();
     if (changed) onChanged.Raise(value);

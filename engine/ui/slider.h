@@ -13,14 +13,12 @@ public:
     float narrowestFill = 0;
     /// Anchored at the value's share of its parent's width.
     Ref<Frame> handle;
-    bool wholeNumbers = false;
     Event<float> onChanged;
 
     float Value() const { return value; }
     /// Clamped to the range. A change raises `onChanged`.
     Slider& SetValue(float newValue);
     float Min() const { return min; }
-    float Max() const { return max; }
     /// 0..1 unless set.
     Slider& SetRange(float newMin, float newMax);
     /// The value as a share of the range.

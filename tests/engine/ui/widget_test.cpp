@@ -75,7 +75,7 @@ TEST_F(List, RecyclesItsRowsAndADragIsNoClick) {
     Drag({0, -150}, {0, 150});
     Tap({0, 150});
     Tap({0, 250});
-    list.ScrollToRow(500);
+    list.SetOffset(1e6f);
     Tap({0, -150});
     EXPECT_EQ(TakeLog(), "0 3 99 ");
     EXPECT_LE(list.Content().ChildCount(), 5);
