@@ -79,7 +79,6 @@ void TweenComponent::Advance(float delta) {
 
     if (run->reverse) run->waited = 0;
     SetEnabled(false);
-    onFinished.Raise();
 }
 
 void ColorTween::Set(Color value) {

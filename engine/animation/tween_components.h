@@ -14,7 +14,6 @@ public:
     /// A number of the game's choosing, to tell the tweens of one tree apart.
     int group = 0;
     bool unscaled = false;
-    Event<> onFinished;
 
     /// Linear by default.
     TweenComponent& SetEase(Easing value);

@@ -19,7 +19,6 @@ struct Curve {
     static Curve Linear(const std::vector<Vec2>& points);
     /// Eases into and out of each (time, value) point.
     static Curve Smooth(const std::vector<Vec2>& points);
-    static Curve Constant(float value) { return {{{0, value}}}; }
 
     float Evaluate(float time) const;
     float Duration() const { return keys.empty() ? 0 : keys.back().time; }

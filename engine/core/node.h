@@ -177,7 +177,6 @@ public:
     Node& Translate(Vec3 offset) { return SetPosition(Position() + offset); }
     /// About its own axes.
     Node& Rotate(Vec3 degrees) { return SetLocalRotation(glm::normalize(localRotation * FromEuler(degrees))); }
-    Node& LookAt(Vec3 worldPoint, Vec3 up = kUp) { return SetRotation(LookRotation(worldPoint - Position(), up)); }
     Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     /// An axis scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;

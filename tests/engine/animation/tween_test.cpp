@@ -243,7 +243,6 @@ TEST_F(Sequences, HoldEndlessStepsOutliveAStepsTargetAndKillTheirSteps) {
 
 TEST_F(TweenComponents, PlayOnlyWhileRunningThenDisableThemselvesAndReverse) {
     TweenComponent& tween = node.Add<PositionTween>(Vec3(2, 0, 0), Vec3(4, 0, 0), 1).Delay(0.5f);
-    tween.onFinished.Subscribe(node, Note("."));
     Run(0.25f);
     EXPECT_EQ(X(), 2);
     Run(0.75f);
@@ -261,7 +260,6 @@ TEST_F(TweenComponents, PlayOnlyWhileRunningThenDisableThemselvesAndReverse) {
     Run(0.3f);
     EXPECT_EQ(X(), 2);
     EXPECT_FALSE(tween.Enabled());
-    EXPECT_EQ(story, "..");
 }
 
 TEST_F(TweenComponents, AreResetAtOnceAndCopiedFresh) {

@@ -13,7 +13,7 @@ class Drawing3D : public Drawing {
 protected:
     Drawing3D() {
         camera.orthographic = false;
-        camera.node().SetPosition({0, 10, -10}).LookAt({});
+        camera.node().SetPosition({0, 10, -10}).SetRotation(LookRotation({0, -10, 10}));
     }
 
     static MeshRenderer& Put(const Shape& shape, Vec3 position, Color color) {
@@ -176,7 +176,7 @@ TEST_F(Drawing3D, AFrameWithoutTimeForNewShadersIsHeldAndFinishedInTheNextOnes) 
 // Every maker in one warm, shadowed scene. With ARCADE_PICTURES set to a folder, the picture is kept there to be looked
 // at.
 TEST_F(Drawing3D, EveryShapeIsLitFromItsSideAndCastsAShadow) {
-    camera.node().SetPosition({0, 7, -9}).LookAt({0, 0.8f, 0});
+    camera.node().SetPosition({0, 7, -9}).SetRotation(LookRotation(Vec3(0, 0.8f, 0) - Vec3(0, 7, -9)));
     camera.background = Color::Hex(0xBFE3FF);
     camera.backgroundBottom = Color::Hex(0xFFF8EE);
     Node::Create("Sun").SetEuler({50, -30, 0}).Add<DirectionalLight>();

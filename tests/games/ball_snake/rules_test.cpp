@@ -110,7 +110,7 @@ TEST(SnakeRules, MendedFaults) {
         {"a curve that gives no delay keeps the hit animation at its own pace",
          [](Play& play) {
              BallMovementManager& movement = *BallMovementManager::Instance();
-             movement.delayBetweenHitByHitCountCurve = Curve::Constant(0);
+             movement.delayBetweenHitByHitCountCurve = Curve::Linear({{0, 0}});
              movement.NotifyBallHitBlock(play.NewBlock({0, 20, 0}, 5));
              EXPECT_EQ(movement.BlockHitAnimationSpeed(), 1);
          }},
