@@ -67,7 +67,7 @@ ui::InputField& InputField(Node& parent, std::string_view placeholder, Vec2 posi
 }
 
 void PrizeRow::SetWon(int count) {
-    won = std::clamp(count, 0, node().ChildCount());
+    const int won = std::clamp(count, 0, node().ChildCount());
     for (int i = 0; i < node().ChildCount(); ++i) Item(i).SetActive(i < won);
 }
 

@@ -19,13 +19,9 @@ ui::InputField& InputField(Node& parent, std::string_view placeholder, Vec2 posi
 /// A row of prizes, of which the first few are won and the rest are silhouettes.
 class PrizeRow final : public Component {
 public:
-    int Won() const { return won; }
     void SetWon(int count);
     /// The picture in that place, which is active while it is won.
     Node& Item(int index) const { return node().Child(index).Child(0); }
-
-private:
-    int won = 0;
 };
 
 /// None is won at first. `prize` may be a star, a crown or a heart.
