@@ -8,11 +8,11 @@ namespace {
 // The files of assets/kit, in the order of the enumerations.
 // clang-format off
 constexpr std::string_view kIconFiles[] = {
-    "back", "next", "up", "down", "arrow_left", "arrow_right", "arrow_up", "arrow_down", "home", "play", "pause",
-    "restart", "undo", "close", "check", "plus", "minus", "settings", "sound_on", "sound_off", "music_on", "music_off",
-    "vibration_on", "vibration_off", "star", "star_outline", "crown", "coin", "gem", "heart", "trophy", "gift", "lock",
-    "video", "no_ads", "cart", "share", "shield", "hand", "bulb", "map", "grid", "flag", "clock", "bolt", "flame",
-    "hammer", "pen", "drop", "palette", "shirt", "camera", "people", "globe", "chart", "wheel", "info", "warning"};
+    "back", "next", "up", "down", "arrow_left", "arrow_right", "arrow_down", "home", "play", "pause", "restart",
+    "undo", "close", "check", "plus", "settings", "sound_on", "sound_off", "vibration_on", "star", "crown", "coin",
+    "gem", "heart", "trophy", "gift", "lock", "video", "no_ads", "cart", "share", "shield", "hand", "bulb", "map",
+    "grid", "flag", "clock", "flame", "hammer", "pen", "drop", "shirt", "camera", "people", "wheel", "info",
+    "warning"};
 // clang-format on
 constexpr std::string_view kPrizeFiles[] = {"coin", "gem", "star", "crown", "heart", "trophy", "gift", "finger"};
 static_assert(std::size(kIconFiles) == static_cast<size_t>(Icon::Count));

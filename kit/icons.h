@@ -8,10 +8,10 @@ namespace kit {
 /// White glyphs to tint, all of one stroke weight.
 enum class Icon {
     // clang-format off
-    Back, Next, Up, Down, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Home, Play, Pause, Restart, Undo, Close, Check,
-    Plus, Minus, Settings, SoundOn, SoundOff, MusicOn, MusicOff, VibrationOn, VibrationOff, Star, StarOutline, Crown,
-    Coin, Gem, Heart, Trophy, Gift, Lock, Video, NoAds, Cart, Share, Shield, Hand, Bulb, Map, Grid, Flag, Clock, Bolt,
-    Flame, Hammer, Pen, Drop, Palette, Shirt, Camera, People, Globe, Chart, Wheel, Info, Warning, Count
+    Back, Next, Up, Down, ArrowLeft, ArrowRight, ArrowDown, Home, Play, Pause, Restart, Undo, Close, Check, Plus,
+    Settings, SoundOn, SoundOff, VibrationOn, Star, Crown, Coin, Gem, Heart, Trophy, Gift, Lock, Video, NoAds, Cart,
+    Share, Shield, Hand, Bulb, Map, Grid, Flag, Clock, Flame, Hammer, Pen, Drop, Shirt, Camera, People, Wheel, Info,
+    Warning, Count
     // clang-format on
 };
 
