@@ -75,8 +75,11 @@ bool Device::IsIPhoneX() {
 Color Utility::HexToColor(std::string hex) {
     hex = ToLower(hex);
     while (hex.size() < 7) hex += '0';
-    const auto pair = [&hex](size_t at) { return (HexToInt(hex[at]) * 16 + HexToInt(hex[at + 1])) / 255.0f; };
-    return {pair(1), pair(3), pair(5), 1};
+    const std::string_view digits = std::string_view(hex).substr(1, 6);
+    if (const auto color = Color::Parse(digits)) return *color;
+    // The first character that is not a digit names the fault.
+    for (const char c : digits) HexToInt(c);
+    return kWhite;
 }
 
 int Utility::HexToInt(char c) {

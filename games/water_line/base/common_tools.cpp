@@ -14,8 +14,7 @@ Color CommonTools::HexToColor(std::string_view text) {
 }
 
 std::string CommonTools::ColorToHex(Color color) {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return color.ToHex();
 }
 
 bool CommonTools::VaildCharacter(std::string_view text) {

@@ -468,6 +468,7 @@ TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
     EXPECT_EQ(Utility::HexToColor("#ff8000"), (Color{1, 128 / 255.0f, 0, 1}));
     EXPECT_EQ(Utility::HexToColor("#f"), (Color{240 / 255.0f, 0, 0, 1}));
     EXPECT_THROW(Utility::HexToInt('g'), std::invalid_argument);
+    EXPECT_THROW(Utility::HexToColor("#ff80zz"), std::invalid_argument);
     EXPECT_EQ(ProgressionBar::SampleColor(1), (Color{0, 1, 1, 1}));
     EXPECT_EQ(ProgressionBar::SampleColor(0), ProgressionBar::colorGradient[0]);
 

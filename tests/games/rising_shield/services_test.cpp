@@ -151,6 +151,7 @@ TEST(RisingShieldServices, ColoursAndWholeNumbersReadAsTheGameWritesThem) {
         {"12345", kWhite},
         {"zz4035", kWhite},
         {"-e4035", kWhite},
+        {"#ee4035", kWhite},
     };
     for (const ColorCase& c : colors) EXPECT_EQ(BrennoUtils::HexToColor(c.hex), c.color) << c.hex;
 
