@@ -5,11 +5,6 @@
 #include "engine/render/renderer.h"
 
 namespace shell {
-namespace {
-
-constexpr float kHighestPitch = 2;
-
-}  // namespace
 
 void UVNoise::OnEnable() {
     *cr = StartRoutine(Noise());
@@ -22,33 +17,6 @@ Routine UVNoise::Noise() {
         renderModel->OwnMaterial().textureOffset = Vec2{smX, smY} + uvRand * Random::Cosmetic().Value();
         co_await Seconds(frameDelay);
     }
-}
-
-void HOPAudio_PaintSplat::PlayFire() {
-    AudioSource& fire = indexfire == 0 ? *fireSound : *fireSound2;
-    fire.Play();
-    fire.SetPitch(fire.Pitch() + pith);
-    if (fire.Pitch() < kHighestPitch) return;
-    fire.SetPitch(1);
-    indexfire = indexfire == 0 ? 1 : 0;
-}
-
-void HOPAudio_PaintSplat::PlaySplat() {
-    if (!splatSounds.empty()) Random::Cosmetic().Pick(splatSounds)->Play();
-}
-
-void HOPAudio_PaintSplat::PlayBadHit() {
-    badHitSound->Play();
-}
-
-void HOPAudio_PaintSplat::PlayCollectGem() {
-    gemCollectSound->Play();
-}
-
-void HOPAudio_PaintSplat::UpdateSpeed() {
-    if (!splatSounds.empty()) splatSounds.front()->SetPitch(Time::Scale());
-    for (const Ref<AudioSource>& source : {fireSound, thudSound, badHitSound, gemCollectSound})
-        source->SetPitch(Time::Scale());
 }
 
 }  // namespace shell

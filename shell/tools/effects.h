@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/splat_sounds.h"
 #include "engine/core/node.h"
 
 class AudioSource;
@@ -28,30 +29,10 @@ private:
 };
 
 /// The sounds of a paint-splat ball game. Its two fire sounds take turns, each climbing in pitch with every shot.
-class HOPAudio_PaintSplat : public Component {
+class HOPAudio_PaintSplat : public SplatSounds<HOPAudio_PaintSplat> {
 public:
-    static inline Ref<HOPAudio_PaintSplat> _current;
-    static inline float pith = 0.15f;  // the step in pitch
-    static inline int indexfire = 0;   // whose turn it is
-
-    std::vector<Ref<AudioSource>> splatSounds;
-    Ref<AudioSource> fireSound;
-    Ref<AudioSource> fireSound2;
-    Ref<AudioSource> thudSound;
-    Ref<AudioSource> badHitSound;
-    Ref<AudioSource> gemCollectSound;
     float whooshSkip = 0.1f;
     float thudskip = 0.2f;
-
-    void PlayFire();
-    void PlaySplat();
-    void PlayBadHit();
-    void PlayCollectGem();
-    /// Ties the pitches to the time scale.
-    void UpdateSpeed();
-
-private:
-    void Awake() override { _current = this; }
 };
 
 }  // namespace shell

@@ -8,15 +8,6 @@
 #include "kit/palette.h"
 
 namespace tower_descent {
-namespace {
-
-constexpr float kTopPitch = 2;
-
-void PlayIfThere(const Ref<AudioSource>& source) {
-    if (source) source->Play();
-}
-
-}  // namespace
 
 void BallShadow::LateUpdate() {
     auto* look = node().ChildCount() > 0 ? node().Child(0).Get<SpriteRenderer>() : nullptr;
@@ -39,36 +30,7 @@ void FallPull::FixedUpdate() {
 }
 
 void BallDownAudio_PaintSplat::PlayFire() {
-    if (SoundsMan::m_sfxMute) return;
-    const Ref<AudioSource>& source = indexfire == 0 ? fireSound : fireSound2;
-    if (!source) return;
-    source->Play();
-    source->SetPitch(source->Pitch() + pith);
-    if (source->Pitch() >= kTopPitch) {
-        source->SetPitch(1);
-        indexfire = 1 - indexfire;
-    }
-}
-
-void BallDownAudio_PaintSplat::PlaySplat() {
-    if (splatSounds.empty()) return;
-    PlayIfThere(Random::Cosmetic().Pick(splatSounds));
-}
-
-void BallDownAudio_PaintSplat::PlayBadHit() {
-    PlayIfThere(badHitSound);
-}
-
-void BallDownAudio_PaintSplat::PlayCollectGem() {
-    PlayIfThere(gemCollectSound);
-}
-
-void BallDownAudio_PaintSplat::UpdateSpeed() {
-    const float scale = Time::Scale();
-    for (const Ref<AudioSource>* source : {&thudSound, &badHitSound, &gemCollectSound, &fireSound}) {
-        if (*source) (*source)->SetPitch(scale);
-    }
-    if (!splatSounds.empty() && splatSounds.front()) splatSounds.front()->SetPitch(scale);
+    if (!SoundsMan::m_sfxMute) SplatSounds::PlayFire();
 }
 
 }  // namespace tower_descent

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/splat_sounds.h"
 #include "engine/core/node.h"
 
 namespace tower_descent {
@@ -47,27 +48,10 @@ private:
 };
 
 /// The ball's bounce sound, on two sources that rise in pitch by turns.
-class BallDownAudio_PaintSplat final : public Component {
+class BallDownAudio_PaintSplat final : public SplatSounds<BallDownAudio_PaintSplat> {
 public:
-    static inline Ref<BallDownAudio_PaintSplat> _current;
-    static inline float pith = 0.15f;  // pitch step per bounce
-    static inline int indexfire = 0;
-
-    std::vector<Ref<AudioSource>> splatSounds;
-    Ref<AudioSource> fireSound;
-    Ref<AudioSource> fireSound2;
-    Ref<AudioSource> thudSound;
-    Ref<AudioSource> badHitSound;
-    Ref<AudioSource> gemCollectSound;
-
+    /// The bounce sound; silent while the game's effects are muted.
     void PlayFire();
-    void PlaySplat();
-    void PlayBadHit();
-    void PlayCollectGem();
-    void UpdateSpeed();
-
-private:
-    void Awake() override { _current = *this; }
 };
 
 }  // namespace tower_descent
