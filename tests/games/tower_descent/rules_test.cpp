@@ -197,4 +197,21 @@ TEST(StoredValues, DatesReadBackAsTheyWereWritten) {
         EXPECT_FALSE(BallDownStats::ReadDay(bad)) << bad;
 }
 
+TEST(BounceSounds, AreSilentWhileMutedAndWithoutTheirSources) {
+    Harness app;
+    Node& node = Node::Create("Bounces");
+    auto& bank = node.Add<BallDownAudio_PaintSplat>();
+    bank.PlayFire();
+    bank.PlaySplat();
+    bank.UpdateSpeed();
+    bank.fireSound = node.Add<AudioSource>();
+    BallDownAudio_PaintSplat::indexfire = 0;
+    SoundsMan::MuteSFX(true);
+    bank.PlayFire();
+    EXPECT_EQ(bank.fireSound->Pitch(), 1);
+    SoundsMan::MuteSFX(false);
+    bank.PlayFire();
+    EXPECT_FLOAT_EQ(bank.fireSound->Pitch(), 1.15f);
+}
+
 }  // namespace
