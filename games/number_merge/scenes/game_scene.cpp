@@ -238,11 +238,18 @@ private:
     int paid = 0;
 };
 
+/// A record in the records' gold, rimmed in ink so that it reads on the paper of the sheet.
+ui::Text& Record(Node& panel, Vec2 position) {
+    ui::Text& label = kit::Outlined(panel, "NEW BEST!", position, kit::kTitleSize);
+    label.SetTint(kit::kSun);
+    return label;
+}
+
 void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offers) {
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "GameOverPanel");
     art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Top).node();
-    art.m_BestLabel = kit::Pin(kit::Title(panel, "NEW BEST!", kit::At(540, 170), kit::kCoral), kit::Edge::Top).node();
+    art.m_BestLabel = kit::Pin(Record(panel, kit::At(540, 170)), kit::Edge::Top).node();
     constexpr float kLabels = 290;
     constexpr float kCounters = 370;
     kit::Pin(kit::Small(panel, "HIGHEST", kit::At(220, kLabels)), kit::Edge::Top);
@@ -286,8 +293,7 @@ void BuildOldGameOver(Node& canvas, ArtOldController& art, Node*& boardUI) {
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "OldGameOverPanel");
     art.m_NormalGameOver = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 250)), kit::Edge::Top).node();
-    art.m_NewBestGameOver =
-        kit::Pin(kit::Title(panel, "NEW BEST!", kit::At(540, 250), kit::kCoral), kit::Edge::Top).node();
+    art.m_NewBestGameOver = kit::Pin(Record(panel, kit::At(540, 250)), kit::Edge::Top).node();
     art.m_TextNumberGameOver = kit::Pin(kit::Outlined(panel, "0", kit::At(540, 400), kit::kTitleSize), kit::Edge::Top);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(540, 1470));
     art.m_ButtonRestartAtGameOver =
