@@ -610,14 +610,20 @@ void BuildFinish(Node& root) {
 
 void BuildTitle(Node& root) {
     auto& title = root.Add<GameTitle>();
-    Node& sign = root.AddChild("Sign", {1.2f, 8, kWallDistance - 0.3f});
+    // It hangs in front of every piece, or the ropes of a hanging shelf would cross it. Drawn nearer the camera at a
+    // smaller size along the same line of sight, it looks as it would just in front of the wall.
+    constexpr float kNearer = 0.8175f;
+    Node& sign = root.AddChild("Sign", {1.2f, 6.5f + 1.5f * kNearer, -12 + 13.7f * kNearer});
+    sign.SetLocalScale(kNearer);
     title.sign = sign;
     Model(sign, "Board",
           (Shape::Box({5.6f, 2.5f, 0.2f}, 0.12f, 2).Colored(Color::Hex(0xFFF8EE)) +
            Shape::Box({5.9f, 2.8f, 0.12f}, 0.12f, 2).At({0, 0, 0.1f}).Colored(Color::Hex(0x2E6FD8)) +
            Shape::Rod({-2.2f, 1.35f, 0.1f}, {-1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
            Shape::Rod({2.2f, 1.35f, 0.1f}, {1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)))
-              .ToMesh());
+              .ToMesh())
+        .Need<MeshRenderer>()
+        .castsShadow = false;  // from out here its shadow would fall far from it, across the wall
     Node& face = sign.AddChild("Face", {0, 0, -0.12f});
     face.SetLocalScale(0.005f);
     ui::Canvas::InWorld(face, {1080, 480});

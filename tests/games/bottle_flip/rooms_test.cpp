@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/resources.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/props/moving_props.h"
 #include "games/bottle_flip/props/reactive_props.h"
@@ -132,6 +133,13 @@ TEST_P(EveryRoom, IsCrossedByTouchesAndItsPropsDoTheirPart) {
     if (room.pool < 0) {
         // A level of one room: without a save point a revive near its end starts it again.
         EXPECT_FALSE(WorldControl::Instance->Rooms()[1]->savePoints.empty());
+    }
+    // The title hangs in front of the pieces, so that no rope of theirs crosses it.
+    const float sign = GameTitle::Instance->sign->Position().z;
+    for (const MeshRenderer* renderer : Node::FindComponents<MeshRenderer>()) {
+        if (renderer->node().Name() == "Ropes") {
+            EXPECT_LT(sign, renderer->node().Position().z - 0.5f);
+        }
     }
     Witness witness;
     std::string crash;
