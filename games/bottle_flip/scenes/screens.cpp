@@ -218,9 +218,10 @@ void BuildShop(Node& root) {
     ui::Button& gift = kit::WithIcon(kit::ColorButton(card, "+100", {280, 320}, kit::kSun, {220, 110}), Prize::Gift);
     gift.OnClick("OnGiftAdsBtnClick", shop, &ShopScreen::OnGiftAdsBtnClick);
     shop.giftAdsButton = gift;
-    // Has no picture: a random unlock is not offered.
+    // Has no picture and takes no touch: a random unlock is not offered, so it must not click either.
     ui::Button& random = ui::Add<ui::Button>(card, "OnUnlockRandomBtnClick", {-280, 320}, {10, 10});
     random.OnClick("OnUnlockRandomBtnClick", shop, &ShopScreen::OnUnlockRandomBtnClick);
+    random.SetInteractable(false);
     shop.unlockRandomButton = random;
     ui::Button& gemsTab = kit::QuietButton(card, "BOTTLES", {-200, 180}, {360, 110});
     ui::Button& adsTab = kit::WithIcon(kit::QuietButton(card, "UNLOCK", {200, 180}, {360, 110}), Icon::Hand);

@@ -393,6 +393,7 @@ TEST(BottleFlipShop, PressesUnlockTheSocialPageUnlocksAndTheGiftPaysOnce) {
     app.Tap("OnShopBtnClick");
     ShopScreen& shop = *Node::FindComponent<ShopScreen>();
     EXPECT_EQ(shop.VisibleGroup(), EBottleGroupType::ForCurrency);
+    EXPECT_FALSE(app.CanTap("OnUnlockRandomBtnClick")) << "a random unlock is not offered";
 
     // A social bottle opens the page; coming back unlocks all of them, whether the page was seen or not.
     app.Tap("ShopTile21");
