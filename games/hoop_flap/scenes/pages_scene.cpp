@@ -199,6 +199,8 @@ void BuildGamePage(Node& canvas) {
     // Narrow enough that the pop's overshoot still keeps the margins: "CHALLENGE COMPLETE!" gets smaller letters.
     ui::Text& event = kit::Label(page, "", At(540, 620), kEventTextSize, kit::kInk)
                           .SetOutline(7, kit::kPaper)
+                          // The combo colours are mid-tones: on the pale sky a drop of ink gives them an edge.
+                          .SetShadow({0, -8}, kit::kInk.WithAlpha(0.45f))
                           .ShrinkToFit((kit::kCanvasSize.x - 2 * kit::kMargin) / kEventPopReach);
     event.node().SetName("EventText");
     event.SetAlign(Align::Center);
