@@ -12,12 +12,13 @@ constexpr float kSliderHeight = 28;
 constexpr float kKnobSize = 72;
 constexpr float kPrizeSpacing = 1.12f;  // from one to the next, in sizes
 
-/// A fill that keeps both ends round as it grows from the left.
+/// A fill that keeps both ends round as it grows from the left. Its length is the share that it shows, so that it
+/// agrees with any percentage printed beside it, but never shorter than one round end.
 class CapsuleFill final : public ui::Image {
     void Draw(DrawList& list) override {
         if (style.fill.way != Fill::Way::FromLeft || FillAmount() <= 0) return Image::Draw(list);
         Rect box = Box();
-        box.max.x = Lerp(box.min.x + std::min(box.Height(), box.Width()), box.max.x, FillAmount());
+        box.max.x = box.min.x + std::max(std::min(box.Height(), box.Width()), box.Width() * FillAmount());
         if (box.Width() > 0) list.AddSprite(sprite, box, ShownColor());
     }
 };
