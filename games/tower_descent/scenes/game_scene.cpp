@@ -274,7 +274,8 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     Node& card = kit::Modal(canvas, "GameOver", {820, 740});
     ui::FrameOf(card).SetAnchoredPosition({0, 200});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
-    kit::Heading(card, "GAME OVER", {0, 285}, kit::kCoral);
+    // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
+    kit::Outlined(card, "GAME OVER", {0, 285}).SetTint(kit::kCoral);
     window.m_txtScores = kit::Title(card, "0", {0, 170});
     window.m_txtScores->node().Add<EffectProc>();
     // The record, beside its trophy.
