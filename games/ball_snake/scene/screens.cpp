@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
@@ -115,6 +117,7 @@ void BuildPlay(Node& play) {
     score.hideZeroScore = true;
     kit::Pin(Backed(*score.textComponent, 150, 70), kit::Edge::Top);
     kit::Pin(score.textComponent->node(), kit::Edge::Top);
+    score.textComponent->node().Need<TextBacking>().givesWay = true;
 }
 
 void BuildGameOver(Node& over) {
@@ -184,6 +187,31 @@ void TextBacking::LateUpdate() {
     if (!shown) return;
     ui::Frame& frame = *image->node().Get<ui::Frame>();
     frame.SetWidth(std::max(frame.Size().y, text->PreferredSize().x + padding));
+    if (givesWay) GiveWay(frame.ScreenRect());
+}
+
+void TextBacking::GiveWay(const Rect& area) {
+    constexpr float kUnderAlpha = 0.25f;
+    constexpr float kFadesPerSecond = 6;
+    constexpr float kNumberAbove = 0.6f;  // a pick-up's count floats over it, in world units
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    bool covers = false;
+    for (const SpawnItem* item : Node::FindComponents<SpawnItem>()) {
+        if (!item->node().ActiveInTree()) continue;
+        const Vec3 at = item->node().Position();
+        const float half = std::max(item->Extent(), 0.5f);
+        const Vec3 low = camera->WorldToScreen(at - Vec3{half, half, 0});
+        const Vec3 high = camera->WorldToScreen(at + Vec3{half, half + kNumberAbove, 0});
+        if (area.Overlaps({Vec2(low), Vec2(high)})) {
+            covers = true;
+            break;
+        }
+    }
+    shown = MoveTowards(shown, covers ? kUnderAlpha : 1, Time::Delta() * kFadesPerSecond);
+    if (imageAlpha < 0) imageAlpha = image->Alpha();
+    text->SetAlpha(shown);
+    image->SetAlpha(imageAlpha * shown);
 }
 
 void SoundSwitch::Apply(bool on) {

@@ -3,14 +3,17 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
+#include "games/ball_snake/play/level.h"
 #include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/play/snake.h"
+#include "games/ball_snake/scene/scene.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
 
@@ -166,6 +169,43 @@ TEST(BallSnake, RepeatedVisitsLeaveNoNodesBehind) {
     }
     EXPECT_EQ(nodes.back(), nodes[1]) << "nodes at the menu after each visit";
     EXPECT_EQ(nodes[2], nodes[1]);
+}
+
+TEST(BallSnake, TheScoreFadesWhileABlockPassesUnderItSoThatItsNumberShows) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.AutoplayUntil("a first point",
+                      [] { return ScoreManager::Instance() && ScoreManager::Instance()->Score() >= 1; });
+    const TextBacking& backing = *Node::FindComponent<TextBacking>();
+    ASSERT_TRUE(backing.givesWay);
+    const ui::Text& score = *backing.text;
+    Block* block = nullptr;
+    app.AutoplayUntil("a block on the field", [&block] {
+        for (Block* candidate : Node::FindComponents<Block>()) {
+            if (candidate->node().ActiveInTree()) block = candidate;
+        }
+        return block != nullptr;
+    });
+    const Ref<Block> alive = *block;
+    const Camera& camera = *Camera::Main();
+    const Vec2 under = score.node().Need<ui::Frame>().ScreenRect().Center();
+    const float depth = camera.WorldToScreen(block->node().Position()).z;
+    // Everything else on the field is held far below the screen.
+    const auto holdAt = [&](Vec2 point) {
+        for (int frame = 0; frame < 20 && alive; ++frame) {
+            for (SpawnItem* other : Node::FindComponents<SpawnItem>()) {
+                if (other != block)
+                    other->node().SetPosition(camera.ScreenToWorld({under.x, -Screen::Height(), depth}));
+            }
+            block->node().SetPosition(camera.ScreenToWorld({point, depth}));
+            app.RunFrames();
+        }
+    };
+    holdAt(under);
+    ASSERT_TRUE(alive);
+    EXPECT_LT(score.Alpha(), 0.3f);
+    holdAt(under - Vec2{0, Screen::Height() * 0.6f});
+    EXPECT_FLOAT_EQ(score.Alpha(), 1);
 }
 
 TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
