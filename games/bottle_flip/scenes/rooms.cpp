@@ -610,10 +610,14 @@ void BuildFinish(Node& root) {
 
 void BuildTitle(Node& root) {
     auto& title = root.Add<GameTitle>();
-    // It hangs in front of every piece, or the ropes of a hanging shelf would cross it. Drawn nearer the camera at a
-    // smaller size along the same line of sight, it looks as it would just in front of the wall.
+    // It hangs in front of every piece, or the ropes of a hanging shelf would cross it. Drawn nearer the camera's
+    // height and distance at a smaller size, along the same line of sight, it looks as it would just off the wall.
+    constexpr float kEyeHeight = 6.5f;
+    constexpr float kEyeDistance = -12;
+    constexpr Vec3 kOffTheWall{1.2f, 8, kWallDistance - 0.3f};
     constexpr float kNearer = 0.8175f;
-    Node& sign = root.AddChild("Sign", {1.2f, 6.5f + 1.5f * kNearer, -12 + 13.7f * kNearer});
+    Node& sign = root.AddChild("Sign", {kOffTheWall.x, kEyeHeight + (kOffTheWall.y - kEyeHeight) * kNearer,
+                                        kEyeDistance + (kOffTheWall.z - kEyeDistance) * kNearer});
     sign.SetLocalScale(kNearer);
     title.sign = sign;
     Model(sign, "Board",
