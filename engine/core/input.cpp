@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 
 namespace {
@@ -21,12 +22,26 @@ struct KeyEvent {
     bool down;
 };
 
+/// Where and when a finger last came up, to count quick taps.
+struct LastTap {
+    int finger = -1;
+    Vec2 position;
+    double at = 0;
+    int count = 0;
+};
+
+/// A press counts as one more tap if it comes this soon after the last and this near it, in pixels.
+constexpr double kTapGap = 0.4;
+constexpr float kTapReach = 40;
+
 struct State {
     std::vector<FingerEvent> fingerQueue;
     std::vector<KeyEvent> keyQueue;
     std::string textQueue;
 
     std::vector<Touch> device;
+    std::vector<std::pair<int, double>> movedAt;  // by finger
+    LastTap lastTap;
     Keys deviceKeys;
     Keys deviceKeysPressed;
     std::string deviceText;
@@ -46,28 +61,48 @@ Touch* FindFinger(std::vector<Touch>& touches, int finger) {
     return found == touches.end() ? nullptr : &*found;
 }
 
+double& MovedAt(int finger) {
+    auto found = std::ranges::find(state.movedAt, finger, &std::pair<int, double>::first);
+    if (found != state.movedAt.end()) return found->second;
+    return state.movedAt.emplace_back(finger, 0).second;
+}
+
 /// False when the event has to wait for the next frame.
 bool Apply(const FingerEvent& event) {
     Touch* touch = FindFinger(state.device, event.finger);
     if (touch && (touch->phase == TouchPhase::Began || touch->IsOver())) return false;
+    const double now = Time::Real();
     if (event.phase == TouchPhase::Began) {
-        if (!touch && (state.multiTouch || state.device.empty()))
-            state.device.push_back({event.finger, event.phase, event.position});
+        if (!touch && (state.multiTouch || state.device.empty())) {
+            const LastTap& last = state.lastTap;
+            const bool again = last.finger == event.finger && now - last.at <= kTapGap &&
+                               glm::distance(last.position, event.position) <= kTapReach;
+            state.device.push_back(
+                {event.finger, event.phase, event.position, {}, event.position, 0, again ? last.count + 1 : 1});
+            MovedAt(event.finger) = now;
+        }
     } else if (event.phase != TouchPhase::Moved) {
-        if (touch) touch->phase = event.phase;
+        if (!touch) return true;
+        touch->phase = event.phase;
+        if (event.phase == TouchPhase::Ended) state.lastTap = {touch->finger, touch->position, now, touch->tapCount};
     } else if (!touch) {
         if (event.finger == 0) state.pointer = event.position;  // a hovering mouse
     } else if (touch->position != event.position) {
         touch->phase = TouchPhase::Moved;
         touch->delta += event.position - touch->position;
-        touch->position = event.position;
+        touch->position = touch->rawPosition = event.position;
+        double& movedAt = MovedAt(event.finger);
+        touch->deltaTime = static_cast<float>(now - std::exchange(movedAt, now));
     }
     return true;
 }
 
 void ReadFingers() {
     std::erase_if(state.device, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : state.device) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+    for (Touch& touch : state.device) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = {};
+    }
 
     // Once one of a finger's events waits, its later ones wait behind it.
     auto& queue = state.fingerQueue;
@@ -198,7 +233,12 @@ void Input::ShowToScene() {
     std::erase_if(state.scene, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : state.scene) {
         const Touch* now = afterAd ? nullptr : FindFinger(state.device, touch.finger);
-        touch = now ? *now : Touch{touch.finger, TouchPhase::Cancelled, touch.position};
+        if (now) {
+            touch = *now;
+        } else {
+            touch.phase = TouchPhase::Cancelled;
+            touch.delta = {};
+        }
     }
     for (const Touch& touch : state.device) {
         if (touch.phase == TouchPhase::Began && !afterAd) state.scene.push_back(touch);

@@ -13,8 +13,11 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 struct Touch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
-    Vec2 position;  // screen pixels from the bottom left
-    Vec2 delta;     // since the last frame
+    Vec2 position;        // screen pixels from the bottom left
+    Vec2 delta;           // since the last frame
+    Vec2 rawPosition;     // as the device gave it; no platform here corrects it, so it is `position`
+    float deltaTime = 0;  // seconds between the touch's last two changes of place, 0 until it moves
+    int tapCount = 1;     // 2 for the second of two quick taps in one place, and so on
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };

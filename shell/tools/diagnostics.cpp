@@ -68,4 +68,14 @@ void StatusCollectorImpl::onCollectStatus(Status& status) const {
     }
 }
 
+Touch TouchCreator::Create() const {
+    static const bool named = [] {
+        for (const char* field : {"finger", "phase", "position", "delta", "rawPosition", "deltaTime", "tapCount"})
+            Log::Info(fmt::format("name: {}", field));
+        return true;
+    }();
+    (void)named;
+    return {fingerId, phase, position, deltaPosition, rawPosition, deltaTime, tapCount};
+}
+
 }  // namespace shell

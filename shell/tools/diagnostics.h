@@ -80,17 +80,17 @@ private:
     std::vector<Collector> statusCollectorFunList;
 };
 
-/// A simulated touch.
+/// A simulated touch. The first one made names the touch value's fields in the log, one line each.
 struct TouchCreator {
     int fingerId = 0;
     Vec2 position;
     Vec2 rawPosition;
     Vec2 deltaPosition;
     float deltaTime = 0;
-    int tapCount = 0;
+    int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
 
-    Touch Create() const { return {fingerId, phase, position, deltaPosition}; }
+    Touch Create() const;
 };
 
 struct InputHelper {

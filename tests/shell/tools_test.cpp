@@ -155,6 +155,18 @@ TEST(Diagnostics, TheFrameRateIsMeasuredOnceAndABadFormKeepsItsText) {
     form.TransactionQuantity->Need<ui::InputField>().SetText("2");
     form.Transaction();
     EXPECT_EQ(form.ValuePanelName->Need<ui::InputField>().Text(), "");
+
+    const Touch fake = TouchCreator{.fingerId = 3,
+                                    .position = {1, 2},
+                                    .rawPosition = {3, 4},
+                                    .deltaPosition = {5, 6},
+                                    .deltaTime = 0.5f,
+                                    .tapCount = 2,
+                                    .phase = TouchPhase::Moved}
+                           .Create();
+    EXPECT_EQ(std::tuple(fake.finger, fake.position, fake.rawPosition, fake.delta, fake.deltaTime, fake.tapCount),
+              std::tuple(3, Vec2(1, 2), Vec2(3, 4), Vec2(5, 6), 0.5f, 2));
+    EXPECT_EQ(fake.phase, TouchPhase::Moved);
 }
 
 TEST(Effects, FireSoundsTakeTurnsAndTheJitterStopsWhenDisabled) {

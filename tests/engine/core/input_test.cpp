@@ -48,6 +48,33 @@ TEST_F(RawInput, MovesWithinAFrameAddUpAndThePointerOutlastsItsFinger) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(20, 30));
 }
 
+TEST_F(RawInput, QuickTapsInOnePlaceAreCountedAndAMoveKnowsHowLongItTook) {
+    // Where each press comes down and how many frames after the last release; the count the press should have.
+    const struct {
+        Vec2 at;
+        int framesAfter;
+        int count;
+    } presses[] = {{{10, 10}, 0, 1}, {{12, 10}, 3, 2}, {{12, 14}, 3, 3}, {{200, 10}, 3, 1}, {{200, 10}, 60, 1}};
+    for (const auto& press : presses) {
+        Frames(press.framesAfter);
+        Input::FeedPress(0, press.at);
+        Frames(1);
+        EXPECT_EQ(Input::Touches()[0].tapCount, press.count) << press.at.x << " after " << press.framesAfter;
+        Input::FeedRelease(0);
+        Frames(1);
+    }
+
+    Input::FeedPress(0, {10, 10});
+    Frames(3);
+    Input::FeedMove(0, {20, 10});
+    Frames(1);
+    EXPECT_NEAR(Input::Touches()[0].deltaTime, 3 * Time::kFrame, 1e-4);
+    EXPECT_EQ(Input::Touches()[0].rawPosition, Vec2(20, 10));
+    Input::FeedMove(0, {30, 10});
+    Frames(1);
+    EXPECT_NEAR(Input::Touches()[0].deltaTime, Time::kFrame, 1e-4);
+}
+
 TEST_F(RawInput, WithoutMultiTouchASecondFingerIsIgnoredToItsEnd) {
     Input::SetMultiTouch(false);
     Input::FeedPress(0, {10, 10});
