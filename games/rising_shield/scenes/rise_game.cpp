@@ -254,11 +254,14 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
     kit::Pin(subtitle, kit::Edge::Middle);
     menu.logoUI = subtitle.node();
 
-    // One graphic, so that its fade is all of it; it sits where the shield starts.
+    // One graphic, so that its fade is all of it; it sits where the shield starts. Its frame reaches from below the
+    // title to the banner, so that a tap anywhere there starts, the drag hint's finger and the lantern included; the
+    // back and music buttons lie over it.
     ui::Text& prompt = kit::Outlined(ui, "TAP TO START", OnCanvas(kShieldPlace), 64);
     prompt.node().Add<kit::Pulse>();
     auto& startButton = prompt.node().Add<ui::Button>();
-    ui::FrameOf(prompt).SetSize({620, 170});
+    const float reach = OnCanvas(kShieldPlace).y - kit::kBannerPlace.max.y;
+    ui::FrameOf(prompt).SetSize({kit::kCanvasSize.x, 2 * reach});
     startButton.OnClick("onStartClicked", game, &RiseGameController::onStartClicked);
     game.startButton = prompt.node();
     menu.startButton = prompt.node();

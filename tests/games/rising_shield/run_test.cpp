@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
@@ -41,6 +44,34 @@ Node& Enemy(Vec2 at) {
     enemy.Add<Body2D>().SetGravityScale(0);
     enemy.Add<CircleCollider2D>(0.2f);
     return enemy;
+}
+
+// "TAP TO START" is taken at its word: a tap on the hint's finger, on the lantern or beside the words starts the run,
+// on a short and a tall frame, while the music button keeps its own taps.
+TEST(RisingShieldRun, ATapAnywhereBelowTheTitleStartsButTheMusicButtonOnlyToggles) {
+    const auto lantern = [] { return Vec2(Camera::Main()->WorldToScreen(Node::Find("Player")->Position())); };
+    const auto finger = [] {
+        return ui::FrameOf(*Node::Find("Canvas")->FindChild("UI/Ping/Finger")).ScreenRect().Center();
+    };
+    const auto besideTheWords = [] {
+        const Rect words = ui::FrameOf(*RiseGameController::instance->startButton).ScreenRect();
+        return Vec2{Screen::Size().x * 0.05f, words.Center().y};
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        for (const auto& where : std::vector<std::function<Vec2()>>{lantern, finger, besideTheWords}) {
+            TestApp app({.size = size});
+            app.Enter("PlayVaulto");
+            app.Tap(where());
+            app.WaitUntil(
+                "the run", [] { return RiseGameController::running; }, 2);
+        }
+        TestApp app({.size = size});
+        app.Enter("PlayVaulto");
+        app.Tap("toggleMusic");
+        app.Wait(1);
+        EXPECT_FALSE(RiseGameController::running) << size.y;
+        EXPECT_TRUE(app.CanTap("onStartClicked")) << size.y;
+    }
 }
 
 TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScoreShown) {
