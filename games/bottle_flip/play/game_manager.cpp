@@ -138,6 +138,8 @@ void BootleGameManager::LevelRestart() {
 void BootleGameManager::LevelRevive() {
     reviveUsed = true;
     if (world) world->ReviveLevel();
+    // The rebuild hung the sign up again, but the attempt goes on: it must not slide away through the HUD.
+    if (GameTitle::Instance) GameTitle::Instance->Away();
     if (bottle && world) bottle->ReviveAtPosition(world->LastCheckpoint());
     if (CameraFollow::Instance) CameraFollow::Instance->Align();
     fsm.ChangeState(State::GamePlay);

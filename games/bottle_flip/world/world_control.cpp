@@ -74,6 +74,28 @@ void GameTitle::Awake() {
 }
 
 void GameTitle::Show() {
+    away = false;
+    Rest();
+}
+
+void GameTitle::Hide() {
+    if (away) return;
+    Rest();
+    if (!sign) return;
+    away = true;
+    thisAnimation = Tween::LocalMoveY(*sign, restY + rise, seconds).SetEase(Ease::InBack);
+}
+
+void GameTitle::Away() {
+    Rest();
+    away = true;
+    if (!sign) return;
+    Vec3 position = sign->LocalPosition();
+    position.y = restY + rise;
+    sign->SetLocalPosition(position);
+}
+
+void GameTitle::Rest() {
     thisAnimation.Kill();
     if (!sign) return;
     if (!rested) {
@@ -83,12 +105,6 @@ void GameTitle::Show() {
     Vec3 position = sign->LocalPosition();
     position.y = restY;
     sign->SetLocalPosition(position);
-}
-
-void GameTitle::Hide() {
-    Show();
-    if (!sign) return;
-    thisAnimation = Tween::LocalMoveY(*sign, restY + rise, seconds).SetEase(Ease::InBack);
 }
 
 // The random-level list

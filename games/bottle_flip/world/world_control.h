@@ -82,14 +82,19 @@ public:
 
     void Show();
     void Hide();
+    /// Straight to where the slide ends, with no slide: for a level rebuilt while play goes on.
+    void Away();
 
 protected:
     void Awake() override;
 
 private:
+    void Rest();
+
     Tween thisAnimation;
     float restY = 0;
     bool rested = false;
+    bool away = false;
 };
 
 /// One random level: indexes into the pool of rooms, in room order.

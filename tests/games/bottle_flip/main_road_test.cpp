@@ -156,6 +156,7 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     EXPECT_GT(std::abs(glm::dot(bottle.node().Rotation(), kNoRotation)), 0.999f) << "it stands upright";
     EXPECT_TRUE(Manager().ReviveUsed());
     EXPECT_EQ(GamePlayControl::Instance->CurrentState(), GamePlayControl::State::Run);
+    EXPECT_GT(GameTitle::Instance->sign->Position().y, titleY + 5) << "the rebuilt level's sign does not come back";
 
     // Declining shows how far the bottle came, counts the game and goes back to the menu at a tap.
     Crash(app);
