@@ -130,7 +130,8 @@ void BuildSecondChance(Node& root) {
     card.Add<kit::PopIn>();
     offer.secondChanceRoot = card;
     kit::Heading(card, "SECOND CHANCE", {0, 330});
-    offer.completePercentText = kit::Title(card, "0%", {0, 170}, kit::kSky);
+    // Progress keeps its sky, with an ink rim: sky alone is too pale to read on the card.
+    offer.completePercentText = kit::Title(card, "0%", {0, 170}, kit::kSky).SetOutline(6, kit::kInk);
     kit::Small(card, "of the level done", {0, 70});
     Node& ring = ui::AddPanel(card, "Ring", {0, -60}, {10, 10});
     offer.secondChanceTimeImage = ring;
