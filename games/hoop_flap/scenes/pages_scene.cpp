@@ -180,11 +180,12 @@ void BuildChallengesPage(Node& menu) {
 void BuildDescriptionPage(Node& menu) {
     Node& page = DimmedPage(menu, "ChallengeDescriptionPage");
     auto& description = page.Add<ChallengeDescriptionPage>();
-    Node& card = kit::Card(page, "Card", {0, 0}, {820, 760});
-    description.challengeTitle = kit::Heading(card, "CHALLENGE", {0, 250});
-    description.description = kit::Body(card, "", {0, 90});
-    description.play = kit::PrimaryButton(card, "START", {0, -120});
-    description.cancel = kit::QuietButton(card, "CANCEL", {0, -290});
+    // Tall enough that CANCEL and its lip keep a margin above the card's lower edge.
+    Node& card = kit::Card(page, "Card", {0, 0}, {820, 820});
+    description.challengeTitle = kit::Heading(card, "CHALLENGE", {0, 290});
+    description.description = kit::Body(card, "", {0, 130});
+    description.play = kit::PrimaryButton(card, "START", {0, -90});
+    description.cancel = kit::QuietButton(card, "CANCEL", {0, -260});
 }
 
 void BuildGamePage(Node& canvas) {
