@@ -65,6 +65,7 @@ std::pair<int, int> PlayController::CellAt(const Board& board, Vec2 point) {
 }
 
 void PlayController::OnClickTile(Board& board, int row, int col) {
+    StopShake();
     ResetLastMove();
     Tile* tapped = board.tiles(row, col);
     if (!tapped) return;
@@ -92,7 +93,10 @@ void PlayController::OnClickTile(Board& board, int row, int col) {
     }
     m_SameTiles.clear();
     m_CountMoveEnd = 1;
-    if (m_CountMove < 2) return;
+    if (m_CountMove < 2) {
+        ShakeLoneTile(*tapped);
+        return;
+    }
 
     Rules().SaveToUndo();
     game.state = MergerGameState::MOVE_DOWN;
@@ -226,6 +230,7 @@ void PlayController::OnAllTileMoveEnd(Tile& end) {
     end.renderer->sortingOrder = Tuning().sortOrderTile;
     end.textMeshRender->sortingOrder = Tuning().sortOrderTileText;
     Rules().SetTileNumber(end, end.number + 1);
+    PopMergedTile(end);
     Rules().RemoveMergeTiles();
     Rules().UpdateMaxNumber();
     Rules().UpdateBestNumber();
@@ -233,7 +238,35 @@ void PlayController::OnAllTileMoveEnd(Tile& end) {
     if (auto* spawn = Controllers::Get<SpawnController>()) spawn->SpawnTileAtEmptyGrids();
 }
 
+void PlayController::ShakeLoneTile(Tile& tile) {
+    if (!tile.transform) return;
+    m_Shaken = tile.transform;
+    m_Shake = Tween::Progress(*this, kShakeTime, [object = m_Shaken](float t) {
+                  if (!object) return;
+                  // Three swings either way, dying out, and upright at the end.
+                  const float angle = t >= 1 ? 0 : kShakeAngle * (1 - t) * std::sin(t * 6 * kPi);
+                  object->SetLocalEuler({0, 0, angle});
+              }).SetEase(Ease::Linear);
+}
+
+void PlayController::StopShake() {
+    m_Shake.Kill();
+    if (m_Shaken) m_Shaken->SetLocalEuler({});
+    m_Shaken = nullptr;
+}
+
+void PlayController::PopMergedTile(Tile& tile) {
+    if (!tile.transform) return;
+    Ref<Node> object = tile.transform;
+    const Vec3 fitted = object->LocalScale();
+    Tween::Progress(*this, kPopTime, [object, fitted](float t) {
+        if (!object) return;
+        object->SetLocalScale(t >= 1 ? fitted : fitted * (1 + kPopSwell * std::sin(t * kPi)));
+    }).SetEase(Ease::Linear);
+}
+
 void PlayController::StopMove() {
+    StopShake();
     Tween::KillAll(*this);
     StopAllRoutines();
     m_SameTiles.clear();

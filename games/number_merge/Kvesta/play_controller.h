@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "games/number_merge/Kvesta/board_tile_system.h"
 #include "games/number_merge/Kvesta/events.h"
 
@@ -37,13 +38,26 @@ public:
     int CountMove() const { return m_CountMove; }
     int CountMoveEnd() const { return m_CountMoveEnd; }
 
+    /// A tap on a tile with no equal neighbour shakes it, so that the tap is seen to be taken and refused.
+    void ShakeLoneTile(Tile& tile);
+    /// The tile that a merge has just raised swells for a moment.
+    void PopMergedTile(Tile& tile);
+
+    static constexpr float kShakeTime = 0.3f;  // seconds
+    static constexpr float kShakeAngle = 12;   // degrees, at its start
+    static constexpr float kPopTime = 0.2f;    // seconds; shorter than a drop, so no tap can meet it
+    static constexpr float kPopSwell = 0.15f;  // of the tile's size, at its height
+
 private:
     Routine IEMoveSameTile(Tile* begin, Tile* end);
+    void StopShake();
 
     std::vector<Tile*> m_SameTiles;
     int m_CountMove = 0;
     int m_CountMoveEnd = 0;
     Tile* m_TileEnd = nullptr;
+    Tween m_Shake;
+    Ref<Node> m_Shaken;
 };
 
 }  // namespace Kvesta

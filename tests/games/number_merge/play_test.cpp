@@ -89,6 +89,39 @@ TEST(NumberMergePlay, ABoardOfOneNumberMergesWithoutVanishingAndAnLShapedGroupAr
     EXPECT_THAT(Errors::All(), testing::IsEmpty());
 }
 
+// Every tap is answered: a tile that cannot merge shakes and is left as it was, and a merged tile swells and settles.
+TEST(NumberMergePlay, ALoneTileShakesUprightAndAMergedTileSwellsBackToItsSize) {
+    TestApp app;
+    StoreBoard(app, kTwelvesBoard);
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    const auto before = BoardNumbers();
+    const auto* lone = Components::GameBoard.tiles(0, 0);
+    const auto angle = [lone] { return std::abs(lone->transform->LocalEuler().z); };
+
+    TapCell(app, 0, 0);
+    app.Wait(0.05f);
+    EXPECT_GT(angle(), 2);
+    EXPECT_EQ(Components::GameData.state, MergerGameState::PLAY);
+    app.Wait(Kvesta::PlayController::kShakeTime);
+    EXPECT_NEAR(angle(), 0, 1e-3f);
+    EXPECT_EQ(BoardNumbers(), before);
+    EXPECT_EQ(Components::GameBoard.undoCount, 0) << "no move, no snapshot";
+
+    // A merge tapped during a shake stands the shaken tile up at once.
+    TapCell(app, 0, 0);
+    app.Wait(0.05f);
+    TapCell(app, 1, 2);
+    EXPECT_NEAR(angle(), 0, 1e-3f);
+    const auto* merged = Components::GameBoard.tiles(1, 2);
+    const float fitted = merged->transform->LocalScale().x;
+    app.WaitUntil("the merge", [merged] { return merged->number == 13; });
+    app.Wait(Kvesta::PlayController::kPopTime / 2);
+    EXPECT_GT(merged->transform->LocalScale().x, fitted * 1.1f);
+    app.WaitForText("You made 13");
+    ExpectSettledBoard();
+}
+
 // On a frame longer than a glide, the move ends and refills the board inside the tap itself.
 TEST(NumberMergePlay, AMergeThatEndsWithinOneSlowFrameRefillsTheBoard) {
     TestApp app;
@@ -157,12 +190,12 @@ TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
     struct Case {
         const char* name;
         float delay;  // after the move's start
-        enum { Appearance, Merge, Break } move;
+        enum { Appearance, Merge, Break, Shake } move;
         int stars;  // a break is paid when its tile has gone
     };
     for (const Case& c : {Case{"appearance", 0, Case::Appearance, 60}, Case{"glide", 0.05f, Case::Merge, 60},
                           Case{"drop", 0.4f, Case::Merge, 60}, Case{"break", 0.1f, Case::Break, 60},
-                          Case{"break's refill", 0.4f, Case::Break, 10}}) {
+                          Case{"break's refill", 0.4f, Case::Break, 10}, Case{"shake", 0.1f, Case::Shake, 60}}) {
         SCOPED_TRACE(c.name);
         Components::ResetForTests();
         TestApp app;
@@ -181,6 +214,8 @@ TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
             TapCell(app, 4, 4);
         } else if (c.move == Case::Merge) {
             TapCell(app, 1, 2);
+        } else if (c.move == Case::Shake) {
+            TapCell(app, 0, 0);
         }
         app.Wait(c.delay);
         app.Tap("Pause");
@@ -193,6 +228,9 @@ TEST(NumberMergePlay, ARestartInTheMiddleOfAnythingGivesAWholeNewBoard) {
         app.WaitUntil("the new board", BoardIsReady);
         app.Wait(1);
         ExpectSettledBoard();
+        for (int id : Components::MapTile->GetListObjID()) {
+            EXPECT_NEAR(Components::MapTile->Get(id)->transform->LocalEuler().z, 0, 1e-3f) << "upright";
+        }
         EXPECT_FALSE(app.Sees("PAUSED"));
         EXPECT_FALSE(app.Sees("You made"));
         EXPECT_EQ(Components::GameData.star, c.stars) << "an interrupted break costs nothing";
