@@ -31,6 +31,11 @@ constexpr Vec2 FromBottom(float x, float y) {
 constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
 // Behind the texts that lie over the field: solid, so that no block or wall shows through them.
 constexpr Color kBacking = kit::kInk;
+// The game over's card ends here, from the bottom of the canvas, without and with the continue offer on it.
+constexpr float kShortFoot = 960;
+constexpr float kTallFoot = 600;
+constexpr float kPromptSize = 64;
+constexpr float kScoreSize = 140;  // the number that the game over is about, above the title's size
 
 ui::Text& Number(Node& parent, Vec2 position, float size) {
     return kit::Outlined(parent, "0", position, size);
@@ -120,38 +125,62 @@ void BuildPlay(Node& play) {
     score.textComponent->node().Need<TextBacking>().givesWay = true;
 }
 
-void BuildGameOver(Node& over) {
+/// A paper card of the game over, closed by the restart prompt; the texts that both cards share lie over it.
+Node& GameOverCard(Node& over, std::string name, float top, float foot) {
+    constexpr float kPromptAbove = 90;  // from the foot
+    Node& card = kit::Card(over, std::move(name), FromBottom(540, (top + foot) / 2), {900, top - foot});
+    const float prompt = foot + kPromptAbove - (top + foot) / 2;
+    // Narrower than the card by its margins and the pulse, for the longer French prompt.
+    ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, prompt}).SetSize(kPromptSize).ShrinkToFit(760);
+    Localised(restart, "restart").node().SetName("Prompt").Add<kit::Pulse>();
+    kit::Pin(card, kit::Edge::Middle);
+    return card;
+}
+
+/// The game over is one card over the veiled field: its texts, then the continue offer while that runs, and the restart
+/// prompt at its foot. It is two cards, one with room for the offer and one without, so that the prompt always closes
+/// the card and never floats apart from it.
+struct GameOverCards {
+    Node& alone;
+    Node& withOffer;  // shown by the offer's countdown in place of the other
+};
+
+GameOverCards BuildGameOver(Node& over) {
     ui::AddImage(over, "Veil", {}, kVeil);
-    // The card and what it holds keep together on any frame.
+    constexpr float kTop = 1560;
+    Node& alone = GameOverCard(over, "Card", kTop, kShortFoot);
+    Node& withOffer = GameOverCard(over, "CardWithOffer", kTop, kTallFoot);
+    withOffer.SetActive(false);
+    // The texts keep together with the cards on any frame.
     constexpr kit::Edge kCard = kit::Edge::Middle;
-    kit::Pin(kit::Card(over, "Card", FromBottom(540, 1290), {900, 540}, kBacking), kCard);
-    kit::Pin(Localised(kit::Title(over, "GAME OVER", FromBottom(540, 1450), kit::kPaper), "gameOver").node(), kCard);
+    // Failure's coral, rimmed in ink: coral alone is too faint on paper.
+    ui::Text& title = kit::Outlined(over, "GAME OVER", FromBottom(540, 1475)).ShrinkToFit(800);
+    title.SetTint(kit::kCoral);
+    kit::Pin(Localised(title, "gameOver").node(), kCard);
     auto& score = over.Add<ScoreCounter>();
-    score.textComponent = Number(over, FromBottom(540, 1270), kit::kTitleSize);
+    score.textComponent = kit::Title(over, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
     kit::Pin(score.textComponent->node(), kCard);
-    Node& best = ui::AddPanel(over, "Best", FromBottom(540, 1130), {600, 100});
-    Localised(kit::Outlined(best, "BEST", {-90, 0}, kit::kBodySize), "best");
-    best.Add<BestScoreCounter>().textComponent = Number(best, {90, 0}, kit::kHeadingSize);
+    Node& best = ui::AddPanel(over, "Best", FromBottom(540, 1205), {600, 100});
+    Localised(kit::Label(best, "BEST", {-90, 0}, kit::kBodySize, kit::kSlate).SetAlign(Align::Center), "best");
+    best.Add<BestScoreCounter>().textComponent =
+        kit::Label(best, "0", {90, 0}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
     kit::Pin(best, kCard);
-    ui::Text& prompt = Localised(kit::Prompt(over, "TAP TO RESTART", FromBottom(540, 420)), "restart");
-    kit::Pin(Backed(prompt, 120, 110));
-    kit::Pin(prompt.node());
+    return {alone, withOffer};
 }
 
 void BuildContinue(Node& offer) {
-    // Joined to the foot of the game over's card, so that the offer never stands on a block.
-    kit::Pin(kit::Card(offer, "Card", FromBottom(540, 785), {900, 530}, kBacking), kit::Edge::Middle);
-    ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 830), {560, 170}));
+    // It lies on the game over's taller card, between the best score and the restart prompt.
+    ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 1040), {560, 170}));
     Localised(kit::CaptionOf(button), "continue");
     button.node().SetName("Continue");
     button.node().Add<ContinueButton>();
-    kit::Pin(button.node());
+    kit::Pin(button.node(), kit::Edge::Middle);
 
-    Node& ring = ui::AddPanel(offer, "Countdown", FromBottom(540, 640), {170, 170});
-    ui::AddImage(ring, "Disc", Sprite::Circle(), kBacking);
-    ui::AddImage(ring, "Ring", Sprite::Ring(0.16f), kit::kPaper);
-    ring.Add<CountdownCounter>().textComponent = Number(ring, {0, 0}, kit::kHeadingSize);
-    kit::Pin(ring);
+    Node& ring = ui::AddPanel(offer, "Countdown", FromBottom(540, 860), {150, 150});
+    ui::AddImage(ring, "Disc", Sprite::Circle(), kit::kSky);
+    ring.Add<CountdownCounter>().textComponent =
+        kit::Label(ring, "0", {0, 0}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
+    kit::Pin(ring, kit::Edge::Middle);
 }
 
 /// The rating pop-up, over everything but the shell. Answers its layer.
@@ -247,7 +276,7 @@ void BuildScreens() {
     Node& menus = canvas.AddChild("Menus");
 
     BuildPlay(play);
-    BuildGameOver(over);
+    const GameOverCards cards = BuildGameOver(over);
     BuildContinue(offer);
     BuildCover(cover, canvas, menus);
 
@@ -256,7 +285,8 @@ void BuildScreens() {
                              ActivationGroup{.corvels = {over, back.node()}}});
     menus.Add<ActivatorController_GameState>().activator = byState;
     Activator& byCountdown =
-        AddActivator(menus.AddChild("Continue"), {ActivationGroup{}, ActivationGroup{.corvels = {offer}}});
+        AddActivator(menus.AddChild("Continue"),
+                     {ActivationGroup{.corvels = {cards.alone}}, ActivationGroup{.corvels = {offer, cards.withOffer}}});
     menus.Add<ActivatorController_Continue>().activator = byCountdown;
     Node& rateMenu = menus.AddChild("Rate");
     auto& popUp = rateMenu.Add<Rate::RatePopUp>();

@@ -92,41 +92,47 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.ReturnToHub();
 }
 
-/// The texts, the button and the countdown of the game over's screens that stand on no solid ground: each must lie
-/// inside an opaque image that is not part of it, or the frozen field shows through or beside it.
-std::vector<std::string> LooseOnTheField() {
+/// The texts, the button and the countdown of the game over's screens that do not lie on the same opaque card as the
+/// rest: over the frozen field, one card must hold them all, or the field shows through or between them.
+std::vector<std::string> OffTheCard() {
     Node& canvas = *Node::Find("Canvas");
-    std::vector<const ui::Image*> grounds;
-    for (const ui::Image* image : canvas.GetAllBelow<ui::Image>()) {
-        if (image->Enabled() && image->ShownColor().a >= 0.999f) grounds.push_back(image);
-    }
-    std::vector<std::string> loose;
+    std::vector<std::pair<const Node*, Rect>> things;
     const float pixelsPerUnit = static_cast<float>(Screen::Width()) / 1080;
-    const auto check = [&](const Node& thing, Rect rect) {
-        const bool solid = std::ranges::any_of(grounds, [&](const ui::Image* ground) {
-            if (ground->node().IsWithin(thing)) return false;
-            const Rect under = ground->node().Need<ui::Frame>().ScreenRect();
-            return under.Contains(rect.min) && under.Contains(rect.max);
-        });
-        if (!solid) loose.push_back(thing.Name());
-    };
     for (const char* layer : {"GameOver", "ContinueOffer"}) {
         const Node& root = *canvas.FindDescendant(layer);
+        if (!root.ActiveInTree()) continue;
         for (const ui::Text* text : root.GetAllBelow<ui::Text>()) {
             if (!text->Enabled() || text->Value().empty()) continue;
             // What the letters cover, about the text's place.
             const Vec2 at = text->node().Need<ui::Frame>().ScreenRect().Center();
-            check(text->node(), Rect::Around(at, text->PreferredSize() * pixelsPerUnit));
+            things.emplace_back(&text->node(), Rect::Around(at, text->PreferredSize() * pixelsPerUnit));
         }
         for (const ui::Button* button : root.GetAllBelow<ui::Button>()) {
-            check(button->node(), button->node().Need<ui::Frame>().ScreenRect());
+            things.emplace_back(&button->node(), button->node().Need<ui::Frame>().ScreenRect());
         }
-        if (const Node* ring = root.FindDescendant("Countdown")) check(*ring, ring->Need<ui::Frame>().ScreenRect());
+        if (const Node* ring = root.FindDescendant("Countdown")) {
+            things.emplace_back(ring, ring->Need<ui::Frame>().ScreenRect());
+        }
     }
-    return loose;
+    // The fewest left out by any one opaque image.
+    std::vector<std::string> best;
+    bool first = true;
+    for (const ui::Image* ground : canvas.GetAllBelow<ui::Image>()) {
+        if (!ground->Enabled() || ground->ShownColor().a < 0.999f || !ground->node().ActiveInTree()) continue;
+        const Rect under = ground->node().Need<ui::Frame>().ScreenRect();
+        std::vector<std::string> off;
+        for (const auto& [thing, rect] : things) {
+            const bool on = !ground->node().IsWithin(*thing) && under.Contains(rect.min) && under.Contains(rect.max);
+            if (!on) off.push_back(thing->Name());
+        }
+        if (first || off.size() < best.size()) best = std::move(off);
+        first = false;
+    }
+    return best;
 }
 
-TEST(BallSnake, TheGameOverAndItsOfferStandOnSolidCards) {
+// With the offer and once its countdown is over, on a short and a tall frame.
+TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size});
         app.Enter("PlaySnake");
@@ -134,7 +140,14 @@ TEST(BallSnake, TheGameOverAndItsOfferStandOnSolidCards) {
         app.AutoplayUntil("the game over", IsOver);
         app.RunFrames();
         ASSERT_TRUE(app.CanTap("Continue"));
-        EXPECT_THAT(LooseOnTheField(), testing::IsEmpty()) << size.y;
+        EXPECT_TRUE(app.Sees("TAP TO RESTART"));
+        EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " with the offer";
+
+        app.WaitUntil("the end of the countdown", [] { return !ContinueManager::Instance()->CountdownInProgress(); });
+        app.RunFrames();
+        EXPECT_FALSE(app.CanTap("Continue"));
+        EXPECT_TRUE(app.Sees("TAP TO RESTART"));
+        EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " after the offer";
     }
 }
 
