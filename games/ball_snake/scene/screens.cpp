@@ -126,9 +126,9 @@ void BuildPlay(Node& play) {
 }
 
 /// A paper card of the game over, closed by the restart prompt; the texts that both cards share lie over it.
-Node& GameOverCard(Node& over, std::string name, float top, float foot) {
+Node& GameOverCard(Node& sheet, std::string name, float top, float foot) {
     constexpr float kPromptAbove = 90;  // from the foot
-    Node& card = kit::Card(over, std::move(name), FromBottom(540, (top + foot) / 2), {900, top - foot});
+    Node& card = kit::Card(sheet, std::move(name), FromBottom(540, (top + foot) / 2), {900, top - foot});
     const float prompt = foot + kPromptAbove - (top + foot) / 2;
     // Narrower than the card by its margins and the pulse, for the longer French prompt.
     ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, prompt}).SetSize(kPromptSize).ShrinkToFit(760);
@@ -147,20 +147,23 @@ struct GameOverCards {
 
 GameOverCards BuildGameOver(Node& over) {
     ui::AddImage(over, "Veil", {}, kVeil);
+    // The card springs up over the veil, as a modal does; the offer on it springs with it.
+    Node& sheet = ui::AddPanel(over, "Sheet");
+    sheet.Add<kit::PopIn>();
     constexpr float kTop = 1560;
-    Node& alone = GameOverCard(over, "Card", kTop, kShortFoot);
-    Node& withOffer = GameOverCard(over, "CardWithOffer", kTop, kTallFoot);
+    Node& alone = GameOverCard(sheet, "Card", kTop, kShortFoot);
+    Node& withOffer = GameOverCard(sheet, "CardWithOffer", kTop, kTallFoot);
     withOffer.SetActive(false);
     // The texts keep together with the cards on any frame.
     constexpr kit::Edge kCard = kit::Edge::Middle;
     // Failure's coral, rimmed in ink: coral alone is too faint on paper.
-    ui::Text& title = kit::Outlined(over, "GAME OVER", FromBottom(540, 1475)).ShrinkToFit(800);
+    ui::Text& title = kit::Outlined(sheet, "GAME OVER", FromBottom(540, 1475)).ShrinkToFit(800);
     title.SetTint(kit::kCoral);
     kit::Pin(Localised(title, "gameOver").node(), kCard);
     auto& score = over.Add<ScoreCounter>();
-    score.textComponent = kit::Title(over, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
+    score.textComponent = kit::Title(sheet, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
     kit::Pin(score.textComponent->node(), kCard);
-    Node& best = ui::AddPanel(over, "Best", FromBottom(540, 1205), {600, 100});
+    Node& best = ui::AddPanel(sheet, "Best", FromBottom(540, 1205), {600, 100});
     Localised(kit::Label(best, "BEST", {-90, 0}, kit::kBodySize, kit::kSlate).SetAlign(Align::Center), "best");
     best.Add<BestScoreCounter>().textComponent =
         kit::Label(best, "0", {90, 0}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
@@ -169,6 +172,7 @@ GameOverCards BuildGameOver(Node& over) {
 }
 
 void BuildContinue(Node& offer) {
+    offer.Add<kit::PopIn>();
     // It lies on the game over's taller card, between the best score and the restart prompt.
     ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 1040), {560, 170}));
     Localised(kit::CaptionOf(button), "continue");
