@@ -212,6 +212,8 @@ void BaseManager::GenerateGem(int _index) {
     Node& reward = (last ? ChestKastel : GemKastel)(node());
     if (BaseArray[_index] && BaseArray[_index]->StackPos) reward.SetPosition(BaseArray[_index]->StackPos->Position());
     Gem& gem = reward.Need<Gem>();
+    // The chest waits on the far base in the colours its tower will have, rather than changing when reached.
+    if (!gem.isGem && StackManager::instance) gem.AssignMat(StackManager::instance->SchemeMaterials());
     gem.hitCount =
         levels && _index < std::ssize(levels->RewardHitValuesArray) ? levels->RewardHitValuesArray[_index] : 1;
     GemList.push_back(gem);

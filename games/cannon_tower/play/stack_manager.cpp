@@ -151,6 +151,19 @@ void StackManager::ClearStack() {
     stackList.clear();
 }
 
+std::vector<std::shared_ptr<Material>> StackManager::SchemeMaterials() const {
+    std::vector<std::shared_ptr<Material>> materials;
+    if (ColorManager::instance) {
+        for (Color color : ColorManager::instance->CurrentColorObj.StackArray) {
+            auto material = std::make_shared<Material>(SourceMat ? *SourceMat : Material{});
+            material->color = color;
+            materials.push_back(material);
+        }
+    }
+    if (materials.empty()) materials.push_back(SourceMat ? SourceMat : Material::Lit());
+    return materials;
+}
+
 void StackManager::GenerateStack(int _number) {
     stackRotateDir = Random::Shared().Range(0, 2) != 0 ? -1 : 1;
     stackAngleDir = Random::Shared().Range(1, 3) == 1 ? stackRotateDir : -stackRotateDir;
@@ -162,15 +175,7 @@ void StackManager::GenerateStack(int _number) {
     newPos = defaultPos;
     node().SetLocalPosition(defaultPos - Vec3{0, spaceDiffInHeight * static_cast<float>(_number + 1), 0});
 
-    StackMaterials.clear();
-    if (ColorManager::instance) {
-        for (Color color : ColorManager::instance->CurrentColorObj.StackArray) {
-            auto material = std::make_shared<Material>(SourceMat ? *SourceMat : Material{});
-            material->color = color;
-            StackMaterials.push_back(material);
-        }
-    }
-    if (StackMaterials.empty()) StackMaterials.push_back(SourceMat ? SourceMat : Material::Lit());
+    StackMaterials = SchemeMaterials();
 
     node().SetLocalEuler({});
     if (BaseManager::instance) BaseManager::instance->AssignParent(node());

@@ -87,6 +87,8 @@ public:
     std::vector<StackTower> StackTowerSharpArrayV17AB;
 
     void AssignCurrentTower(int _index, int _number);
+    /// One material per colour of the current scheme's tower colours: what the next tower is built from.
+    std::vector<std::shared_ptr<Material>> SchemeMaterials() const;
     void GenerateStack(int _number);
     void ClearStack();
     void StartDownEffect();

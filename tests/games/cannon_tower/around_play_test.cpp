@@ -45,7 +45,7 @@ protected:
     TestApp app;
 };
 
-TEST_F(AroundPlay, BasesZigZagFromTowerToTowerAndTheChestBurstsInTheTowersColours) {
+TEST_F(AroundPlay, BasesZigZagFromTowerToTowerAndTheChestWearsAndBurstsInTheTowersColours) {
     BaseManager& bases = *BaseManager::instance;
     LevelManager::instance->subLevelCount = 5;
     bases.SetAllBase();
@@ -68,6 +68,13 @@ TEST_F(AroundPlay, BasesZigZagFromTowerToTowerAndTheChestBurstsInTheTowersColour
     Gem& chest = *bases.GemList.back();
     ASSERT_FALSE(chest.isGem);
     ASSERT_GE(chest.particleColorArray.size(), 2u);
+    // Waiting on the far base, the chest already wears the colours its tower will bring.
+    const auto& scheme = ColorManager::instance->CurrentColorObj.StackArray;
+    ASSERT_GE(scheme.size(), 2u);
+    for (const auto& [part, color] : {std::pair{chest.BodySkeleton, scheme[0]}, {chest.BodyMiddle, scheme[1]}}) {
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->Get<MeshRenderer>()->SharedMaterial()->color, color);
+    }
     chest.hitCount = LevelManager::kChestHits;
     Particles_Manager& effects = *Particles_Manager::instance;
     const int gems = Saved().GetInt("Gem");
