@@ -149,14 +149,17 @@ void BuildBall() {
 Node& Slab(Node& camera, const char* name, float y, bool floor) {
     Node& slab = camera.AddChild(name, {0, y, 10});
     if (floor) slab.SetTag("Ground");
-    auto& face = slab.Add<SpriteRenderer>(Art("slab"), kSlabSize, kWhite, kSlabOrder);
-    face.style.tileSize = {4, 2};
+    // The stripes' own ground lies under the tiles, so that their soft edges blend into it and not into the sky.
+    slab.AddChild("Base").Add<SpriteRenderer>(Sprite(), kSlabSize, Color::Hex(0x2A9D8F), kSlabOrder);
+    auto& face = slab.Add<SpriteRenderer>(Art("slab"), kSlabSize, kWhite, kSlabOrder + 1);
+    // One row of tiles as tall as the slab: a row seam would show as a line across it.
+    face.style.tileSize = {4, kSlabSize.y};
     auto& surface = slab.Add<BoxCollider2D>(kSlabSize);
     // A ball pulled up against the ceiling slides on at its speed to the next miss line instead of coming to rest.
     if (!floor) surface.SetMaterial({.friction = 0});
     const float edge = (floor ? 1 : -1) * (kSlabSize.y / 2 - kLipHeight / 2);
     slab.AddChild("Lip", {0, edge, 0})
-        .Add<SpriteRenderer>(Sprite(), Vec2{kSlabSize.x, kLipHeight}, Color::Hex(0x1F6F66), kSlabOrder + 1);
+        .Add<SpriteRenderer>(Sprite(), Vec2{kSlabSize.x, kLipHeight}, Color::Hex(0x1F6F66), kSlabOrder + 2);
     return slab;
 }
 
