@@ -270,21 +270,23 @@ WndMainMenu& BuildMainMenu(Node& canvas) {
 
 WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     // The crash comes with a finger on the screen, most often low on it: the card sits high, and its buttons keep to
-    // the upper half, so that a tap or two more after the crash cannot start the video.
-    Node& card = kit::Modal(canvas, "GameOver", {820, 740});
-    ui::FrameOf(card).SetAnchoredPosition({0, 200});
+    // the upper half, so that a tap or two more after the crash cannot start the video. It is short enough to keep
+    // above the ball, which rides a little under the middle of the screen, so that the ball is seen to shatter, and
+    // clear of the back button above it.
+    Node& card = kit::Modal(canvas, "GameOver", {820, 660});
+    ui::FrameOf(card).SetAnchoredPosition({0, 460});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
     // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
-    kit::Outlined(card, "GAME OVER", {0, 285}).SetTint(kit::kCoral);
-    window.m_txtScores = kit::Title(card, "0", {0, 170});
+    kit::Outlined(card, "GAME OVER", {0, 258}).SetTint(kit::kCoral);
+    window.m_txtScores = kit::Title(card, "0", {0, 150});
     window.m_txtScores->node().Add<EffectProc>();
     // The record, beside its trophy.
-    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 60}, 240, kit::kInk);
+    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 40}, 240, kit::kInk);
 
     window.m_restart =
-        kit::PrimaryButton(card, "RESTART", {0, -95}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
+        kit::PrimaryButton(card, "RESTART", {0, -90}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
 
-    Node& offer = ui::AddPanel(card, "Offer", {0, -170}, {760, 300});
+    Node& offer = ui::AddPanel(card, "Offer", {0, -165}, {760, 300});
     window.m_continue = offer;
     kit::VideoButton(offer, "CONTINUE", {-70, 75}, {520, 150})
         .OnClick("onClickContinue", proc, &UIProc::onClickContinue);

@@ -6,11 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/services/device.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
 #include "games/tower_descent/play/ball_down_game.h"
+#include "games/tower_descent/scenes/meshes.h"
+#include "games/tower_descent/tower/figure.h"
+#include "games/tower_descent/tower/road_builder.h"
 #include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
 #include "shell/prompts/my_rate.h"
@@ -79,6 +83,37 @@ TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
         CrashWithAnOffer(app);
         const float halfHeight = 75 * Screen::Size().x / 1080;  // of a button 150 high on a canvas 1080 wide
         EXPECT_GT(sight::FindButton("onClickContinue")->center.y - halfHeight, Screen::Size().y / 2) << size.y;
+    }
+}
+
+// The card must not hide the ball as it shatters: at the top of the tower, and deep in it, where the camera lags
+// behind the driven ball. Nor may it reach the back button above it.
+TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        for (const int wall : {0, 14}) {
+            TestApp app({.size = size});
+            app.Enter("PlayBallDown");
+            app.Wait(0.5f);
+            Figure& figure = BallDownGame::_instance->m_roadBuilder->m_objCore->Child(wall).Need<Figure>();
+            figure.SetMask(std::vector<int>(static_cast<size_t>(figure.m_numParts), 1));
+            app.Press({270, 430});
+            app.WaitUntil(
+                "the crash", [] { return BallDownGame::_instance->m_ballMover->isKilled(); }, 5);
+            const Node* card = UIProc::_instance->m_wndGameOver->node().FindChild("Card");
+            ASSERT_TRUE(card && card->ActiveInTree());
+            // The card springs up to its size, and the camera goes on closing in on the ball, for a while.
+            Rect onScreen;
+            for (int step = 0; step < 10; ++step) {
+                onScreen = ui::FrameOf(*card).ScreenRect();
+                const Vec3 ball = BallDownGame::_instance->m_ballMover->node().Position();
+                const float ballTop = Camera::Main()->WorldToScreen(ball + Vec3(0, 2 * kBallRadius, 0)).y;
+                EXPECT_GT(onScreen.min.y, ballTop) << size.y << " wall " << wall << " step " << step;
+                app.Wait(0.1f);
+            }
+            // The back button keeps the top 160 of a canvas 1080 wide.
+            EXPECT_GT((Screen::Size().y - onScreen.max.y) * 1080 / Screen::Size().x, 160) << size.y;
+            app.Release();
+        }
     }
 }
 
