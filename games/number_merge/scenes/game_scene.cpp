@@ -148,7 +148,9 @@ void BuildGetTarget(Node& canvas, UIController& ui) {
     kit::Heading(card, "NEW GOAL!", kit::At(540, 600));
     ui::Image& plate = kit::Plate(card, "Tile", kit::At(540, 830), Vec2(240), kit::kSun, 40);
     ui.m_TextTarget = kit::Label(plate.node(), "13", {}, 130, kit::kInk);
-    ui::Text& message = kit::Body(card, "", kit::At(540, 1075));
+    // The new goal's gold reads only on a dark ground: the message lies on an ink plate.
+    ui::Image& ground = kit::Plate(card, "Message", kit::At(540, 1075), {700, 150}, kit::kInk, kit::kCornerRadius);
+    ui::Text& message = kit::Body(ground.node(), "", {}, kit::kPaper);
     message.SetMarkup(true);
     ui.m_TextNextTarget = message;
     // Behind the card's texts, so that the heading stays readable while the confetti falls.

@@ -65,6 +65,11 @@ TEST(NumberMergePlay, ReachingTheGoalRaisesItAndAPairOfTwelvesClearsTheOnes) {
     EXPECT_EQ(Record()["bestNumber"], 13);
     EXPECT_EQ(Components::GameData.score, 24);
     EXPECT_EQ(Components::MapTileFill->Count(), 0) << "the joins wait for the popup";
+    // The message, and the new goal in its gold, read on the ground behind them.
+    const ui::Text& message = *Kvesta::Controllers::Get<Kvesta::UIController>()->m_TextNextTarget;
+    const Color ground = message.node().Parent()->Need<ui::Image>().Tint();
+    EXPECT_GE(kit::Contrast(message.Tint(), ground), 4.5f);
+    EXPECT_GE(kit::Contrast(Color::Hex(0xFCC113), ground), 4.5f);
 
     app.Tap("NewGoalOk");
     EXPECT_FALSE(app.Sees("You made 13"));
