@@ -20,6 +20,7 @@
 #include "games/tower_descent/tower/level_data.h"
 #include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
+#include "kit/bursts.h"
 #include "kit/kit.h"
 #include "shell/ads/native_ads_method.h"
 #include "shell/shell.h"
@@ -305,6 +306,10 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     Node& card = kit::Card(screen, "Card", At(540, 640), {740, 520});
     card.Add<kit::PopIn>();
     kit::Pin(card, kit::Edge::Top);
+    // A burst each time the window opens, behind the card so that its texts stay clear.
+    Node& confetti = kit::Confetti(card, {0, 120}).node();
+    confetti.SetActive(true);
+    confetti.SetSiblingIndex(0);
     window.m_txtComplete = kit::Heading(card, "Level 1\nCOMPLETED!", {0, 110}, kit::kInk);
     window.m_next = kit::PrimaryButton(card, "NEXT", {0, -140}, {460, 150})
                         .OnClick("onClickNext", proc, &UIProc::onClickNext)

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/animation/particles.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -40,6 +41,12 @@ float RowOffCentre() {
     const float left = next->center.x - 230 * scale;
     const float right = photo ? photo->center.x + 62 * scale : next->center.x + 230 * scale;
     return (left + right) / 2 - Screen::Size().x / 2;
+}
+
+/// The confetti flying about the level-complete window.
+int WinConfetti() {
+    const Node* confetti = UIProc::_instance->m_wndGameWin->node().FindDescendant("Confetti");
+    return confetti ? confetti->Need<ParticleSystem>().Count() : -1;
 }
 
 /// A run that crashes after enough smashes for a continue, on level 2.
@@ -122,6 +129,7 @@ TEST(Windows, AWinAndItsScoreAreKeptWhenThePlayerLeavesFromTheLevelCompleteWindo
     app.Enter("PlayBallDown");
     WinOnce(app);
     EXPECT_TRUE(app.Sees("Level 1\nCOMPLETED!"));
+    EXPECT_GT(WinConfetti(), 0) << "the window opens with a burst";
     const int score = app.Store().GetInt("scores");
     EXPECT_GT(score, 0);
     EXPECT_EQ(app.Store().GetInt("best_scores"), score) << "the win's score is a record, though no crash came";
@@ -132,8 +140,10 @@ TEST(Windows, AWinAndItsScoreAreKeptWhenThePlayerLeavesFromTheLevelCompleteWindo
     EXPECT_TRUE(app.Sees("3")) << "the HUD shows level 2 and the one after it";
 
     // Next goes on by one level, not by two.
+    ASSERT_EQ(WinConfetti(), 0);
     WinOnce(app);
     EXPECT_TRUE(app.Sees("Level 2\nCOMPLETED!"));
+    EXPECT_GT(WinConfetti(), 0) << "and again at every win";
     app.Tap("onClickNext");
     app.CloseAnyAd();
     EXPECT_EQ(app.Store().GetInt("curr_level"), 3);
