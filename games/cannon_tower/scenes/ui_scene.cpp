@@ -285,7 +285,8 @@ void BuildSelection(Node& canvas) {
     screen.Lock = lock.node();
     // Under the button, clear of the character's feet on a short screen.
     screen.AchivementText = kit::Body(ui, "", At(540, 1490), kit::kInk);
-    screen.ExplainObj = kit::Small(ui, "NEW!", At(540, 1490), kit::kDeepGrape).node();
+    // Ink, as the line the locked ones show here: grape on this sky would be faint, and grape means a video.
+    screen.ExplainObj = kit::Small(ui, "NEW!", At(540, 1490), kit::kInk).node();
     Localize(*screen.ExplainObj->Get<ui::Text>(), "NEW");
     for (auto* part : {&screen.Select, &screen.Gem, &screen.Lock}) kit::Pin(**part, kit::Edge::Bottom);
     kit::Pin(screen.AchivementText->node(), kit::Edge::Bottom);
