@@ -635,7 +635,9 @@ void BuildTitle(Node& root) {
     bottle.SetOutline(10, kit::kSun);
     // Inside the cream face with a margin on each side: the face is 1120 units of this canvas wide.
     bottle.ShrinkToFit(940);
-    ui::AddText(face, "Subtitle", "tap to flip, land it upright", {0, -130}, 64, kit::kSlate);
+    // The second kick is the whole skill of reaching a far top, so the sign names it.
+    ui::AddText(face, "Subtitle", "tap to flip, tap again mid-air to go further", {0, -130}, 64, kit::kSlate)
+        .ShrinkToFit(1000);
 }
 
 void RegisterRoom(const std::string& file) {
