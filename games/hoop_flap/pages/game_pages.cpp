@@ -30,6 +30,7 @@ void GamePage::Awake() {
     if (EventText) EventTextAnimation = EventText->node().Get<Animator>();
     // Below the score, which makes room for the lifted sound switch.
     if (EventText && PausePage::LiftsButtons()) DropForLiftedButtons(EventText->node());
+    if (EventText) wideEventPosition = ui::FrameOf(EventText->node()).AnchoredPosition();
     if (pauseButton) {
         pauseButton->onClick.Subscribe(*this, [] { Neuron::Pause(); });
         pauseButtonGroup = pauseButton->node().Get<ui::Group>();
@@ -44,9 +45,21 @@ void GamePage::PlaySound(std::size_t index) {
     if (index < swishSounds.size() && swishSounds[index]) swishSounds[index]->Play();
 }
 
+void GamePage::PlaceEventText(bool narrow) {
+    if (!EventText) return;
+    ui::Frame& frame = ui::FrameOf(EventText->node());
+    // At its usual place the text would lie over a narrow field's ceiling.
+    if (narrow) {
+        frame.SetAnchor(ui::kCenter).SetAnchoredPosition({0, kNarrowEventHeight});
+    } else {
+        frame.SetAnchor(ui::kTop).SetAnchoredPosition(wideEventPosition);
+    }
+}
+
 void GamePage::OnNewGame(Challenge* challenge) {
     isLastChance = false;
     currentChallenge = challenge;
+    PlaceEventText(challenge && challenge->narrow);
     if (whistleSound) whistleSound->Play();
     ShowPauseButton(false);
     Show();

@@ -14,6 +14,8 @@ class GamePage final : public Page<GamePage> {
 public:
     static constexpr float kSuccessReturn = 3;  // seconds
     static constexpr float kLateReturn = 2;
+    // In a narrow field the sky is a band about the middle; the event text pops this far above the middle, inside it.
+    static constexpr float kNarrowEventHeight = 240;  // canvas units
 
     Ref<AudioSource> whistleSound;
     Ref<ui::Button> pauseButton;
@@ -46,6 +48,9 @@ private:
     void Update() override;
     void ShowPauseButton(bool shown);
     void PlaySound(std::size_t index);
+    void PlaceEventText(bool narrow);
+
+    Vec2 wideEventPosition;  // from the top, where the text pops over a field of full height
 };
 
 /// The score of the endless game, or a cross once the ball has failed. It fades in and out and never takes touches.

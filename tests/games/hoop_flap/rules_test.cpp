@@ -308,6 +308,28 @@ TEST(HoopFlapRules, FloorAndCeilingHoldTheirHeightsFromTheMenuOnAndShowAStripOnE
     }
 }
 
+TEST(HoopFlapMends, InANarrowFieldTheEventTextPopsBetweenTheSlabsAndAfterItAtItsUsualPlace) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        EnterGame(app);
+        GamePage& page = *GamePage::i();
+        ui::Frame& frame = ui::FrameOf(*page.EventText);
+        const Vec2 usual = frame.AnchoredPosition();
+        StartChallenge(app, 9);
+        page.PlayEventText("Combo!\nx2", page.xXColors[0]);
+        app.Wait(0.35f);  // the pop has settled
+        const auto quads = page.EventText->Quads();
+        ASSERT_FALSE(quads.empty());
+        const GameCamera& camera = *GameCamera::i();
+        EXPECT_LT(frame.ToScreen(quads.front().corners[0]).y, FaceOnScreen(*camera.ceiling, false));
+        EXPECT_GT(frame.ToScreen(quads.back().corners[2]).y, FaceOnScreen(*camera.ground, true));
+        Neuron::NewGame(nullptr);
+        EXPECT_EQ(frame.AnchorMin(), ui::kTop);
+        EXPECT_EQ(frame.AnchoredPosition(), usual);
+    }
+}
+
 TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
     TestApp app;
     EnterGame(app);
