@@ -251,7 +251,12 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "GameOverPanel");
     art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Top).node();
-    art.m_BestLabel = kit::Pin(Record(panel, kit::At(540, 170)), kit::Edge::Top).node();
+    // A new best bursts into confetti as it shows, from behind its heading.
+    Node& best =
+        kit::Pin(ui::AddPanel(panel, "NewBest", kit::At(540, 170), {1000, kit::kTitleSize * 1.5f}), kit::Edge::Top);
+    kit::Confetti(best, {}).node().SetActive(true);
+    Record(best, {});
+    art.m_BestLabel = best;
     constexpr float kLabels = 290;
     constexpr float kCounters = 370;
     kit::Pin(kit::Small(panel, "HIGHEST", kit::At(220, kLabels)), kit::Edge::Top);

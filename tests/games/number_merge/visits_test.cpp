@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/particles.h"
+#include "games/number_merge/Kvesta/art_controllers.h"
 #include "games/number_merge/scenes/scenes.h"
 #include "tests/games/number_merge/merge_fixture.h"
 
 namespace {
 
 using Kvesta::Components;
+
+/// The confetti flying about the game-over panel's heading.
+int Confetti() {
+    const auto* art = Kvesta::Controllers::Get<Kvesta::ArtNewController>();
+    const Node* confetti = art && art->m_GameOver ? art->m_GameOver->FindDescendant("Confetti") : nullptr;
+    return confetti ? confetti->Need<ParticleSystem>().Count() : -1;
+}
 
 TEST(NumberMergeArt, TheOldResultPanelShowsACopyOfTheBoardThatTheRestartTakesAway) {
     number_merge::useNewArt = false;
@@ -34,6 +43,8 @@ TEST(NumberMergeVisits, ANewBestIsShownOnlyAtTheGameOverThatMadeIt) {
     StoreRecord(app, R"({"bestNumber":8})");
     app.Enter("PlayMerger13");
     app.WaitForText("NEW BEST!");
+    app.Wait(0.3f);
+    EXPECT_GT(Confetti(), 0) << "a new best is celebrated";
     app.ReturnToHub();
 
     // The next visit starts a fresh board below the best of 9.
@@ -49,6 +60,8 @@ TEST(NumberMergeVisits, ANewBestIsShownOnlyAtTheGameOverThatMadeIt) {
     app.Enter("PlayMerger13");
     app.WaitForText("GAME OVER");
     EXPECT_FALSE(app.Sees("NEW BEST!"));
+    app.Wait(0.3f);
+    EXPECT_EQ(Confetti(), 0);
 }
 
 TEST(NumberMergeVisits, ABoardAndItsRecordSurviveQuittingTheApp) {
