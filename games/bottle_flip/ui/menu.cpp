@@ -240,12 +240,13 @@ void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
     const std::vector<BottleData> bottles = bottlesSettings->OfGroup(group);
     const int columns = group == EBottleGroupType::ForAds ? 5 : 4;
     const Vec2 step{158, 192};
-    const int rows = (static_cast<int>(bottles.size()) + columns - 1) / columns;
+    // Rows fill the page from its top, so that a short list starts where a long one does, under the tabs.
+    const float top = (ui::FrameOf(page).Size().y - step.y) / 2;
     for (size_t i = 0; i < bottles.size(); ++i) {
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
         const Vec2 at{(static_cast<float>(column) - (columns - 1) / 2.0f) * step.x,
-                      ((rows - 1) / 2.0f - static_cast<float>(row)) * step.y};
+                      top - static_cast<float>(row) * step.y};
         Node& made = Templates::Instantiate(buyItemKastel, {.parent = &page});
         // Named after its bottle, for whoever looks for one.
         if (Node* button = made.FindChild("TileButton"))
