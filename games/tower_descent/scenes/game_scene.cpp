@@ -273,21 +273,21 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     // The crash comes with a finger on the screen, most often low on it: the card sits high, and its buttons keep to
     // the upper half, so that a tap or two more after the crash cannot start the video. It is short enough to keep
     // above the ball, which rides a little under the middle of the screen, so that the ball is seen to shatter, and
-    // clear of the back button above it.
-    Node& card = kit::Modal(canvas, "GameOver", {820, 660});
-    ui::FrameOf(card).SetAnchoredPosition({0, 460});
+    // its top edge stays below the back button and the level bar's circles rather than cutting across them.
+    Node& card = kit::Modal(canvas, "GameOver", {820, 620});
+    ui::FrameOf(card).SetAnchoredPosition({0, 450});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
     // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
-    kit::Outlined(card, "GAME OVER", {0, 258}).SetTint(kit::kCoral);
-    window.m_txtScores = kit::Title(card, "0", {0, 150});
+    kit::Outlined(card, "GAME OVER", {0, 243}).SetTint(kit::kCoral);
+    window.m_txtScores = kit::Title(card, "0", {0, 140});
     window.m_txtScores->node().Add<EffectProc>();
     // The record, beside its trophy.
-    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 40}, 240, kit::kInk);
+    window.m_txtBest = kit::Counter(card, kit::Prize::Trophy, "0", {0, 34}, 240, kit::kInk);
 
     window.m_restart =
-        kit::PrimaryButton(card, "RESTART", {0, -90}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
+        kit::PrimaryButton(card, "RESTART", {0, -98}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
 
-    Node& offer = ui::AddPanel(card, "Offer", {0, -165}, {760, 300});
+    Node& offer = ui::AddPanel(card, "Offer", {0, -173}, {760, 300});
     window.m_continue = offer;
     kit::VideoButton(offer, "CONTINUE", {-70, 75}, {520, 150})
         .OnClick("onClickContinue", proc, &UIProc::onClickContinue);

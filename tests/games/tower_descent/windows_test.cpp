@@ -94,7 +94,7 @@ TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
 }
 
 // The card must not hide the ball as it shatters: at the top of the tower, and deep in it, where the camera lags
-// behind the driven ball. Nor may it reach the back button above it.
+// behind the driven ball. Nor may it reach the back button or the level bar above it.
 TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         for (const int wall : {0, 14}) {
@@ -117,8 +117,10 @@ TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
                 EXPECT_GT(onScreen.min.y, ballTop) << size.y << " wall " << wall << " step " << step;
                 app.Wait(0.1f);
             }
-            // The back button keeps the top 160 of a canvas 1080 wide.
+            // The back button keeps the top 160 of a canvas 1080 wide, and the card's edge does not cut across the
+            // level bar's circles.
             EXPECT_GT((Screen::Size().y - onScreen.max.y) * 1080 / Screen::Size().x, 160) << size.y;
+            EXPECT_LT(onScreen.max.y, ui::FrameOf(*Node::Find("Levels")).ScreenRect().min.y) << size.y;
             app.Release();
         }
     }
