@@ -233,9 +233,10 @@ void TextBacking::GiveWay(const Rect& area) {
     for (const SpawnItem* item : Node::FindComponents<SpawnItem>()) {
         if (!item->node().ActiveInTree()) continue;
         const Vec3 at = item->node().Position();
-        const float half = std::max(item->Extent(), 0.5f);
-        const Vec3 low = camera->WorldToScreen(at - Vec3{half, half, 0});
-        const Vec3 high = camera->WorldToScreen(at + Vec3{half, half + kNumberAbove, 0});
+        // A wall stays thin however tall it stands: its height says nothing of its reach to the sides.
+        const Vec2 half{item->HalfWidth(), std::max(item->Extent(), 0.5f)};
+        const Vec3 low = camera->WorldToScreen(at - Vec3{half.x, half.y, 0});
+        const Vec3 high = camera->WorldToScreen(at + Vec3{half.x, half.y + kNumberAbove, 0});
         if (area.Overlaps({Vec2(low), Vec2(high)})) {
             covers = true;
             break;

@@ -184,6 +184,34 @@ TEST(BallSnake, RepeatedVisitsLeaveNoNodesBehind) {
     EXPECT_EQ(nodes[2], nodes[1]);
 }
 
+/// Holds one item of the field at a point of the screen for a while, with every other one far below the screen.
+template <class Item>
+void HoldAlone(TestApp& app, Item& item, Vec2 point) {
+    const Ref<Item> alive = item;
+    const Camera& camera = *Camera::Main();
+    const float depth = camera.WorldToScreen(item.node().Position()).z;
+    for (int frame = 0; frame < 20 && alive; ++frame) {
+        for (SpawnItem* other : Node::FindComponents<SpawnItem>()) {
+            if (other != &item) other->node().SetPosition(camera.ScreenToWorld({point.x, -Screen::Height(), depth}));
+        }
+        item.node().SetPosition(camera.ScreenToWorld({point, depth}));
+        app.RunFrames();
+    }
+    ASSERT_TRUE(alive);
+}
+
+template <class Item>
+Item& OnTheField(TestApp& app, const char* what) {
+    Item* found = nullptr;
+    app.AutoplayUntil(what, [&found] {
+        for (Item* candidate : Node::FindComponents<Item>()) {
+            if (candidate->node().ActiveInTree()) found = candidate;
+        }
+        return found != nullptr;
+    });
+    return *found;
+}
+
 TEST(BallSnake, TheScoreFadesWhileABlockPassesUnderItSoThatItsNumberShows) {
     TestApp app;
     app.Enter("PlaySnake");
@@ -192,33 +220,22 @@ TEST(BallSnake, TheScoreFadesWhileABlockPassesUnderItSoThatItsNumberShows) {
     const TextBacking& backing = *Node::FindComponent<TextBacking>();
     ASSERT_TRUE(backing.givesWay);
     const ui::Text& score = *backing.text;
-    Block* block = nullptr;
-    app.AutoplayUntil("a block on the field", [&block] {
-        for (Block* candidate : Node::FindComponents<Block>()) {
-            if (candidate->node().ActiveInTree()) block = candidate;
-        }
-        return block != nullptr;
-    });
-    const Ref<Block> alive = *block;
-    const Camera& camera = *Camera::Main();
-    const Vec2 under = score.node().Need<ui::Frame>().ScreenRect().Center();
-    const float depth = camera.WorldToScreen(block->node().Position()).z;
-    // Everything else on the field is held far below the screen.
-    const auto holdAt = [&](Vec2 point) {
-        for (int frame = 0; frame < 20 && alive; ++frame) {
-            for (SpawnItem* other : Node::FindComponents<SpawnItem>()) {
-                if (other != block)
-                    other->node().SetPosition(camera.ScreenToWorld({under.x, -Screen::Height(), depth}));
-            }
-            block->node().SetPosition(camera.ScreenToWorld({point, depth}));
-            app.RunFrames();
-        }
-    };
-    holdAt(under);
-    ASSERT_TRUE(alive);
+    const Rect pill = score.node().Need<ui::Frame>().ScreenRect();
+    const float unit = Screen::Width() / 10.8f;  // the field is 10.8 units across
+
+    Block& block = OnTheField<Block>(app, "a block on the field");
+    HoldAlone(app, block, pill.Center());
     EXPECT_LT(score.Alpha(), 0.3f);
-    holdAt(under - Vec2{0, Screen::Height() * 0.6f});
+    HoldAlone(app, block, pill.Center() - Vec2{0, Screen::Height() * 0.6f});
     EXPECT_FLOAT_EQ(score.Alpha(), 1);
+
+    // A tall wall a block's width beside the pill is not under it, and the score stays whole; one across it is.
+    Bar& wall = OnTheField<Bar>(app, "a wall on the field");
+    wall.SetHeight(8);
+    HoldAlone(app, wall, {pill.max.x + unit, pill.Center().y});
+    EXPECT_FLOAT_EQ(score.Alpha(), 1);
+    HoldAlone(app, wall, pill.Center());
+    EXPECT_LT(score.Alpha(), 0.3f);
 }
 
 TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
