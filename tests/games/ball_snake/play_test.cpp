@@ -238,6 +238,26 @@ TEST(BallSnake, TheScoreFadesWhileABlockPassesUnderItSoThatItsNumberShows) {
     EXPECT_LT(score.Alpha(), 0.3f);
 }
 
+TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
+    for (const int best : {7, 12345}) {
+        TestApp app;
+        app.Store().SetInt("BestScore", best);
+        app.Enter("PlaySnake");
+        ASSERT_TRUE(app.Sees(std::to_string(best))) << best;
+        const CaptionedNumber& line = *Node::FindComponent<CaptionedNumber>();
+        const float scale = Screen::Width() / 1080.0f;  // canvas units to pixels
+        const auto span = [scale](const ui::Text& text) {
+            const float middle = text.node().Need<ui::Frame>().ScreenRect().Center().x;
+            const float half = text.PreferredSize().x * scale / 2;
+            return std::pair{middle - half, middle + half};
+        };
+        const auto [captionLeft, captionRight] = span(*line.caption);
+        const auto [numberLeft, numberRight] = span(*line.number);
+        EXPECT_NEAR(numberLeft - captionRight, line.gap * scale, 1) << best;
+        EXPECT_NEAR((captionLeft + numberRight) / 2, Screen::Width() / 2.0f, 1) << best;
+    }
+}
+
 TEST(BallSnake, TheAutomaticPlayerReachesFiftyPoints) {
     TestApp app;
     app.Enter("PlaySnake");
