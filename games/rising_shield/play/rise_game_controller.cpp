@@ -63,7 +63,9 @@ void RiseGameController::startGame() {
     if (BackgroundController::instance) BackgroundController::instance->start();
     if (touch && player) {
         const Vec2 place = XY(player->Position()) + Vec2{0, kShieldLead};
-        if (auto* body = touch->Get<Body2D>()) {
+        if (auto* shield = touch->Get<TouchController>()) {
+            shield->placeAt(place);
+        } else if (auto* body = touch->Get<Body2D>()) {
             body->SetPosition(place);
         } else {
             touch->SetPosition(WithZ(place, touch->Position().z));

@@ -45,6 +45,17 @@ void TouchController::Update() {
     if (RiseGameController::running) calculateTouch();
 }
 
+void TouchController::placeAt(Vec2 place) {
+    if (auto* body = node().Get<Body2D>()) {
+        body->SetPosition(place);
+    } else {
+        node().SetPosition(WithZ(place, node().Position().z));
+    }
+    offset = WithZ(place) - ToWorld(lastTouch);
+    offset.z = 0;
+    lastpos = newpos = WithZ(place);
+}
+
 void TouchController::calculateTouch() {
     auto* body = node().Get<Body2D>();
     if (!body) return;

@@ -18,6 +18,9 @@ public:
 
     void start() {}  // NOLINT(bugprone-virtual-near-miss): a run's start, called by the game controller
     void calculateTouch();
+    /// Puts the shield at this place and keeps it there until the finger moves: the tap that started the run may have
+    /// been anywhere, on the lantern too.
+    void placeAt(Vec2 place);
     /// The nearest point to this where the whole shield shows, clear of the banner.
     static Vec3 InView(Vec3 point);
 

@@ -47,7 +47,8 @@ Node& Enemy(Vec2 at) {
 }
 
 // "TAP TO START" is taken at its word: a tap on the hint's finger, on the lantern or beside the words starts the run,
-// on a short and a tall frame, while the music button keeps its own taps.
+// on a short and a tall frame, while the music button keeps its own taps. Wherever the tap was, the shield starts over
+// the lantern's head, not under that finger.
 TEST(RisingShieldRun, ATapAnywhereBelowTheTitleStartsButTheMusicButtonOnlyToggles) {
     const auto lantern = [] { return Vec2(Camera::Main()->WorldToScreen(Node::Find("Player")->Position())); };
     const auto finger = [] {
@@ -64,6 +65,10 @@ TEST(RisingShieldRun, ATapAnywhereBelowTheTitleStartsButTheMusicButtonOnlyToggle
             app.Tap(where());
             app.WaitUntil(
                 "the run", [] { return RiseGameController::running; }, 2);
+            app.RunFrames(10);
+            const Vec2 shield = XY(TouchController::instance->node().Position());
+            EXPECT_NEAR(shield.x, 0, 0.02f) << size.y;
+            EXPECT_NEAR(shield.y, -0.5f, 0.02f) << size.y;
         }
         TestApp app({.size = size});
         app.Enter("PlayVaulto");
