@@ -22,8 +22,9 @@ inline constexpr int kPlayerLayer = 21;
 inline constexpr int kStartBackOrder = -30;
 inline constexpr int kLevelBackOrder = -20;
 inline constexpr int kObstacleOrder = 0;
-inline constexpr int kShieldOrder = 10;
 inline constexpr int kPlayerOrder = 12;
+// In front of the lantern, which it passes through: the one thing the player steers never goes out of sight.
+inline constexpr int kShieldOrder = 14;
 inline constexpr int kFlashOrder = 100;
 
 /// "rising_shield/levels/level07".
