@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/hoop_flap/challenges/finish_line.h"
+#include "games/hoop_flap/hoops/hoop.h"
 #include "games/hoop_flap/hoops/hoop_spawner.h"
 #include "games/hoop_flap/play/app.h"
 #include "games/hoop_flap/play/varuv.h"
@@ -20,6 +21,14 @@ constexpr Vec2 kWingSize{1.05f, 1.05f};
 constexpr Vec2 kSlabSize{200, 10.6f};
 constexpr float kLipHeight = 0.35f;
 constexpr float kFinishHeight = 40;
+constexpr Vec3 kBackShoulder{-0.12f, 0.22f, 0};
+constexpr Vec3 kFrontShoulder{0.12f, 0.26f, 0};
+constexpr Vec2 kShoulderPivot{90.0f / 120, 8.0f / 120};  // as drawn
+constexpr Color kBackWingTint = Color::Hex(0xDCE1F0);
+constexpr Color kSlabGround = Color::Hex(0x2A9D8F);
+constexpr Color kSlabLip = Color::Hex(0x1F6F66);
+// The first hoop of the endless game is level and this wide; the menu's picture shows it so.
+constexpr float kFirstHoopWidth = 0.95f;
 
 MinMaxParameter Unique(std::string name, float value) {
     return {.name = std::move(name), .type = MinMaxParameter::Type::Unique, .min = value, .max = value};
@@ -44,7 +53,7 @@ void BuildTuning() {
         Rising("Scroll Speed", 4, 4.8f, 0, 100),
         // The approach flap would meet the ceiling if hoops rose higher than this.
         Rising("Hoop Height", 0, 0.7f, 0, 30, Curve::Linear({{0, 0}, {0.07f, 0.43f}, {1, 1}})),
-        Rising("Hoop Width", 0.95f, 0.7f, 0, 80),
+        Rising("Hoop Width", kFirstHoopWidth, 0.7f, 0, 80),
         Rising("Hoop Angle", 0, 1, 5, 60),
         Rising("Moving Hoop Probability", 0, 0.5f, 10, 60),
         Unique("Lateral Hoop Probability", 0.4f),
@@ -127,13 +136,13 @@ void BuildBall() {
     const auto wing = [&sprite](const char* name, Vec3 shoulder, int order, Color tint) -> SpriteRenderer& {
         Node& node = sprite.AddChild(name, shoulder);
         auto& renderer = node.Add<SpriteRenderer>(Art("wing"), kWingSize, tint, order);
-        renderer.pivot = {90.0f / 120, 8.0f / 120};  // the shoulder, as drawn
+        renderer.pivot = kShoulderPivot;
         renderer.SetMaterial(FireMaterial());
         node.Add<FadingSprite>();
         return renderer;
     };
-    SpriteRenderer& back = wing("LeftWing", {-0.12f, 0.22f, 0}, kBackWingOrder, Color::Hex(0xDCE1F0));
-    SpriteRenderer& front = wing("RightWing", {0.12f, 0.26f, 0}, kFrontWingOrder, kWhite);
+    SpriteRenderer& back = wing("LeftWing", kBackShoulder, kBackWingOrder, kBackWingTint);
+    SpriteRenderer& front = wing("RightWing", kFrontShoulder, kFrontWingOrder, kWhite);
     auto& looks = sprite.Add<VaruvAnimation>();
     looks.spriteRenderer = body;
     looks.leftWing = back.node();
@@ -146,21 +155,81 @@ void BuildBall() {
     BuildFever(ball);
 }
 
+/// The stripes of a floor or a ceiling and the darker lip along its field side, in three orders from `order`.
+void DrawSlab(Node& slab, bool floor, int order) {
+    // The stripes' own ground lies under the tiles, so that their soft edges blend into it and not into the sky.
+    slab.AddChild("Base").Add<SpriteRenderer>(Sprite(), kSlabSize, kSlabGround, order);
+    auto& face = slab.Add<SpriteRenderer>(Art("slab"), kSlabSize, kWhite, order + 1);
+    // One row of tiles as tall as the slab: a row seam would show as a line across it.
+    face.style.tileSize = {4, kSlabSize.y};
+    const float edge = (floor ? 1 : -1) * (kSlabSize.y / 2 - kLipHeight / 2);
+    slab.AddChild("Lip", {0, edge, 0})
+        .Add<SpriteRenderer>(Sprite(), Vec2{kSlabSize.x, kLipHeight}, kSlabLip, order + 2);
+}
+
 Node& Slab(Node& camera, const char* name, float y, bool floor) {
     Node& slab = camera.AddChild(name, {0, y, 10});
     if (floor) slab.SetTag("Ground");
-    // The stripes' own ground lies under the tiles, so that their soft edges blend into it and not into the sky.
-    slab.AddChild("Base").Add<SpriteRenderer>(Sprite(), kSlabSize, Color::Hex(0x2A9D8F), kSlabOrder);
-    auto& face = slab.Add<SpriteRenderer>(Art("slab"), kSlabSize, kWhite, kSlabOrder + 1);
-    // One row of tiles as tall as the slab: a row seam would show as a line across it.
-    face.style.tileSize = {4, kSlabSize.y};
+    DrawSlab(slab, floor, kSlabOrder);
     auto& surface = slab.Add<BoxCollider2D>(kSlabSize);
     // A ball pulled up against the ceiling slides on at its speed to the next miss line instead of coming to rest.
     if (!floor) surface.SetMaterial({.friction = 0});
-    const float edge = (floor ? 1 : -1) * (kSlabSize.y / 2 - kLipHeight / 2);
-    slab.AddChild("Lip", {0, edge, 0})
-        .Add<SpriteRenderer>(Sprite(), Vec2{kSlabSize.x, kLipHeight}, Color::Hex(0x1F6F66), kSlabOrder + 2);
     return slab;
+}
+
+const Shader* SkyShader() {
+    return Shader::FromSource(R"(
+uniform vec4 _Top;
+uniform vec4 _Bottom;
+vec4 Surface() {
+    vec4 sky = mix(_Bottom, _Top, vLocalUv.y);
+    return vec4(sky.rgb, sky.a * vColor.a);
+})");
+}
+
+/// The field as a new game lays it out, in the coordinates of the endless game with the camera at x = 0, over
+/// everything the camera draws. `MenuStage` shows it while the menu is up.
+void BuildMenuStage(Node& camera) {
+    Node& root = camera.AddChild("MenuStage", {0, 0, 5});
+    auto& stage = root.Add<MenuStage>();
+    Node& picture = root.AddChild("Picture");
+    stage.picture = picture;
+    int order = kMenuStageOrder;
+
+    auto material = Material::Custom(SkyShader());
+    material->Set("_Top", kSkyTop);
+    material->Set("_Bottom", kSkyBottom);
+    auto& sky = picture.AddChild("Sky").Add<SpriteRenderer>(Sprite(), Vec2(1), kWhite, order++);
+    sky.SetMaterial(std::move(material));
+    stage.sky = sky;
+
+    // Where the background scroller puts its tiles at a new game.
+    const int clouds = order++;
+    for (const Vec2 at : {Vec2{-8, 8}, Vec2{8, 8}, Vec2{0, -8}, Vec2{16, -8}}) {
+        picture.AddChild("Clouds", {at.x, at.y, 0})
+            .Add<SpriteRenderer>(Art("clouds"), Vec2(BackgroundScroller::BOUND), kWhite, clouds);
+    }
+
+    // The first hoop waits faint at (3, 0) until the game starts, its back half behind the ball, its front before it.
+    Node& net = picture.AddChild("Hoop", {3, 0, 0});
+    net.SetLocalScale({kFirstHoopWidth, 0.5f, 0.5f});
+    const Color faint = kRimColor.WithAlpha(StaticHoop::kFaintAlpha);
+    net.AddChild("back").Add<SpriteRenderer>(Art("rim_back"), kRingSize, faint, order);
+    net.AddChild("front").Add<SpriteRenderer>(Art("rim_front"), kFrontSize, faint, order + 4).pivot = kFrontPivot;
+
+    Node& ball = picture.AddChild("Ball", {Varuv::kStart.x, Varuv::kStart.y, 0});
+    ball.Add<SpriteRenderer>(Art("ball"), Vec2(2 * kBallRadius), kWhite, order + 2);
+    for (const bool back : {true, false}) {
+        auto& wing =
+            ball.AddChild(back ? "LeftWing" : "RightWing", back ? kBackShoulder : kFrontShoulder)
+                .Add<SpriteRenderer>(Art("wing"), kWingSize, back ? kBackWingTint : kWhite, order + (back ? 1 : 3));
+        wing.pivot = kShoulderPivot;
+    }
+    order += 5;
+
+    for (const float y : {-GameCamera::kFieldHeight, GameCamera::kFieldHeight}) {
+        DrawSlab(picture.AddChild(y < 0 ? "Ground" : "Ceiling", {0, y, 0}), y < 0, order);
+    }
 }
 
 void BuildCamera() {
@@ -172,6 +241,7 @@ void BuildCamera() {
     follow.ground = Slab(camera.node(), "Ground", -GameCamera::kFieldHeight, true);
     // Only the floor ends a run; the ceiling is solid and throws the ball back.
     follow.ceiling = Slab(camera.node(), "Ceiling", GameCamera::kFieldHeight, false);
+    BuildMenuStage(camera.node());
 }
 
 void BuildBackground() {

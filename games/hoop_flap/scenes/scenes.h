@@ -26,6 +26,14 @@ inline constexpr int kBallOrder = 0;
 inline constexpr int kFrontWingOrder = 1;
 inline constexpr int kFrontRimOrder = 10;
 inline constexpr int kSlabOrder = 20;
+// The menu's picture of the field, over all of the play; ten orders from here.
+inline constexpr int kMenuStageOrder = 30;
+
+// A hoop's rims, in the net's own units: the back half of the ring, and the front half, which carries the netting
+// that hangs below the ring.
+inline constexpr Vec2 kRingSize{4.3f, 2};
+inline constexpr Vec2 kFrontSize{4.3f, 3.2f};
+inline constexpr Vec2 kFrontPivot{0.5f, 1 - 100.0f / 320};  // the ring's centre, as drawn
 
 /// A picture of this game, "ball" for "hoop_flap/art/ball".
 Sprite Art(std::string_view name);

@@ -13,10 +13,6 @@ namespace {
 constexpr float kRimX = 2;
 constexpr float kRimRadius = 0.15f;
 constexpr Vec2 kPointSize{2, 1};
-constexpr Vec2 kRingSize{4.3f, 2};
-// The front half carries the netting that hangs below the ring.
-constexpr Vec2 kFrontSize{4.3f, 3.2f};
-constexpr Vec2 kFrontPivot{0.5f, 1 - 100.0f / 320};  // the ring's centre, as drawn
 constexpr Vec2 kMissLineSize{0.2f, 60};
 constexpr Vec3 kNetScale{0.8f, 0.5f, 0.5f};
 constexpr float kTrackWidth = 0.22f;

@@ -1,9 +1,12 @@
 #include "games/hoop_flap/view/game_camera.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
 #include "games/hoop_flap/challenges/challenge.h"
 #include "games/hoop_flap/pages/challenge_pages.h"
+#include "games/hoop_flap/pages/menu_pages.h"
 #include "games/hoop_flap/play/app.h"
 #include "games/hoop_flap/play/varuv.h"
 
@@ -14,6 +17,11 @@ constexpr size_t kVelocitySamples = 10;
 constexpr float kShakeEnd = 0.001f;
 constexpr float kShakeX = 1.52664f;
 constexpr float kShakeY = 1.79246f;
+
+void CollectSprites(Node& node, std::vector<std::pair<Ref<SpriteRenderer>, float>>& into) {
+    if (SpriteRenderer* sprite = node.Get<SpriteRenderer>()) into.emplace_back(sprite, sprite->Alpha());
+    for (Node* child : node.Children()) CollectSprites(*child, into);
+}
 
 }  // namespace
 
@@ -231,6 +239,39 @@ void FadingSprite::Update() {
     const float alpha = spriteRenderer->Alpha() - FADE_SPEED * Time::Delta();
     spriteRenderer->SetAlpha(std::max(alpha, 0.0f));
     if (alpha < 0) SetEnabled(false);
+}
+
+void MenuStage::Start() {
+    if (picture) CollectSprites(*picture, parts);
+}
+
+float MenuStage::Shown() const {
+    const MenuPage* menu = MenuPage::i();
+    if (!menu || !menu->IsVisible()) return 0;
+    if (!menu->framlet) return 1;
+    // In step with the menu's slide, which covers most of its way in a fifth of a second.
+    return std::clamp(1 - menu->framlet->AnchoredPosition().x / MenuPage::kSlideFrom, 0.0f, 1.0f);
+}
+
+void MenuStage::LateUpdate() {
+    const GameCamera* camera = GameCamera::i();
+    const float shown = camera && camera->GetCamera() ? Shown() : 0;
+    if (!picture) return;
+    picture->SetActive(shown > 0);
+    if (shown <= 0) return;
+    // The camera may still be turned by the last challenge: the stage turns back with it, so that it reads as the
+    // field of the endless game. Its parts stand where a new game puts the field, the camera at x = 0.
+    const float x = camera->flippedHorizontally ? -1.0f : 1.0f;
+    const float y = camera->flippedVertically ? -1.0f : 1.0f;
+    picture->SetLocalPosition({0, -y * camera->offset, picture->LocalPosition().z});
+    picture->SetLocalScale({x, y, 1});
+    if (sky) {
+        sky->size = camera->GetCamera()->HalfExtent() * 2.0f;
+        sky->node().SetLocalPosition({0, camera->offset, sky->node().LocalPosition().z});
+    }
+    for (auto& [sprite, alpha] : parts) {
+        if (sprite) sprite->SetAlpha(alpha * shown);
+    }
 }
 
 void Pixelization::OnNewGame(Challenge* challenge) {

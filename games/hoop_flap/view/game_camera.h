@@ -106,6 +106,27 @@ private:
     void Update() override;
 };
 
+/// The field as a new game finds it (sky, clouds, floor, ceiling, the ball and its first hoop), drawn over the play
+/// while the menu is up. The menu so shows the same picture before the first game and after any other, whatever that
+/// game left behind and however it turned the view; it fades in as the menu slides in, and goes at the next game,
+/// which lays out exactly this picture.
+class MenuStage final : public Component {
+public:
+    /// Under the stage's node; its renderers are all the stage draws.
+    Ref<Node> picture;
+    /// Fills the view from its top to its bottom in the sky's colours.
+    Ref<SpriteRenderer> sky;
+
+    /// How much of the stage shows, from 0 to 1.
+    float Shown() const;
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    std::vector<std::pair<Ref<SpriteRenderer>, float>> parts;  // with each one's own alpha
+};
+
 /// Shows the picture in large square cells in the challenges that ask for it. The game camera then draws into a
 /// texture, which a camera of its own shows through `material`.
 class Pixelization final : public Singleton<Pixelization> {

@@ -330,6 +330,59 @@ TEST(HoopFlapMends, InANarrowFieldTheEventTextPopsBetweenTheSlabsAndAfterItAtIts
     }
 }
 
+/// Where a world point shows, in pixels from the bottom left, through the camera's mirroring too.
+Vec2 OnScreen(Vec3 point) {
+    const Camera& camera = *GameCamera::i()->GetCamera();
+    Vec2 at = XY(camera.WorldToScreen(point));
+    const Vec2 screen = Screen::Size();
+    if (camera.flipX) at.x = screen.x - at.x;
+    if (camera.flipY) at.y = screen.y - at.y;
+    return at;
+}
+
+TEST(HoopFlapMends, AfterAnyGameTheMenuShowsTheFieldThatTheNextGameLaysOut) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        EnterGame(app);
+        const MenuStage& stage = *Node::FindComponent<MenuStage>();
+        const Node& ball = stage.picture->Child("Ball");
+        const Node& hoop = stage.picture->Child("Hoop");
+        EXPECT_EQ(stage.Shown(), 1);
+        const Vec2 ballAt = OnScreen(ball.Position());
+        const Vec2 hoopAt = OnScreen(hoop.Position());
+
+        // The first game starts from that very picture, which then makes way for it.
+        app.Tap("PLAY");
+        EXPECT_EQ(stage.Shown(), 0);
+        EXPECT_FALSE(stage.picture->ActiveInTree());
+        EXPECT_LT(glm::distance(OnScreen(Varuv::i()->node().Position()), ballAt), 0.5f);
+        EXPECT_LT(glm::distance(OnScreen({HoopSpawner::i()->GetCurrentHoop()->GetX(), 0, 0}), hoopAt), 0.5f);
+
+        // An endless game, and then a challenge that turns the view both ways: each is lost and declined, and
+        // the menu that follows shows the same picture, not the hoops that game left or its turned view.
+        for (const int challenge : {0, 17}) {
+            SCOPED_TRACE(challenge);
+            if (challenge > 0) StartChallenge(app, challenge);
+            TapField(app);
+            app.WaitUntil("the crash", Over, 8);
+            EXPECT_EQ(stage.Shown(), 0);
+            app.WaitAndTap("NO THANKS", 3);
+            app.WaitForButton(challenge > 0 ? "RETRY" : "PLAY", 5);
+            app.CloseAnyAd();
+            app.Wait(1);  // the menu has slid in
+            if (challenge > 0) {
+                EXPECT_TRUE(GameCamera::i()->flippedHorizontally && GameCamera::i()->flippedVertically);
+            }
+            EXPECT_EQ(stage.Shown(), 1);
+            EXPECT_TRUE(stage.picture->ActiveInTree());
+            EXPECT_LT(glm::distance(OnScreen(ball.Position()), ballAt), 0.5f);
+            EXPECT_LT(glm::distance(OnScreen(hoop.Position()), hoopAt), 0.5f);
+            if (challenge > 0) app.Tap("CANCEL");
+        }
+    }
+}
+
 TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
     TestApp app;
     EnterGame(app);
