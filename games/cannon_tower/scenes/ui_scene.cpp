@@ -240,7 +240,8 @@ void BuildSelection(Node& canvas) {
         Node& item = ui::AddPanel(carousel.Content(), "Item_" + std::to_string(i), {0, 0}, {500, 600});
         auto& entry = item.Add<CannonElement_Selection>();
         ui::AddImage(item, "Disc", Sprite::Circle(), {0, -230}, {420, 120}, kit::kInk.WithAlpha(0.15f));
-        Node& stage = item.AddChild("Stage", {0, -150, -400});
+        // Low enough that the characters' feet, 0.35 below their origin at their posed size, touch the disc.
+        Node& stage = item.AddChild("Stage", {0, -238.5f, -400});
         stage.SetLocalScale(4.6f);
         // Authored at the size and turn that the screen poses its characters in, so that one not yet posed is seen
         // beside the middle as it will stand there.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
+#include "games/cannon_tower/play/base_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
 #include "games/cannon_tower/play/tank_animation.h"
 #include "tests/support/harness/sight.h"
@@ -14,6 +16,22 @@ using namespace cannon_tower;
 
 std::string Playing() {
     return TankAnimation::instance->CurrentTank->myName;
+}
+
+TEST(Characters, EveryCharacterStandsOnTheWalkwayOrHoversRatherThanSinkingIntoIt) {
+    TestApp app;
+    app.Enter("PlayFireBall");
+    app.WaitForButton("PlayBtn");
+    const float ground = BaseManager::instance->BaseArray[0]->TankPos->Position().y;
+    for (const auto& tank : TankAnimation::instance->AllTankArray) {
+        const MeshRenderer& model = *tank->node().GetBelow<MeshRenderer>(Search::All);
+        // At rest a character sits at its holder's height, unscaled.
+        const float feet = tank->node().Parent()->Position().y + model.mesh->LocalBounds().min.y;
+        EXPECT_GT(feet, ground - 0.05f) << tank->myName << " sinks into the walkway";
+        if (tank->_characterBehaviour == CharacterBehaviour::Jumping) {  // the others hover
+            EXPECT_LT(feet, ground + 0.05f) << tank->myName << " walks above the walkway";
+        }
+    }
 }
 
 TEST(Characters, GemsBuyACharacterThatPlaysOnceSelectedAndLevelsUnlockOthers) {
