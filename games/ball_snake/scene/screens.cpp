@@ -77,7 +77,7 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     auto& bestCounter = best.Add<BestScoreCounter>();
     bestCounter.textComponent = Number(best, {0, 0}, kit::kHeadingSize);
     bestLine.number = *bestCounter.textComponent;
-    kit::Pin(best);
+    kit::Pin(best, kit::Edge::Top);  // under the title on any frame
     cover.Add<ActivateOnlyWhenHaveABestScore>().activationRoot = best;
 
     kit::Pin(Localised(kit::Prompt(cover, "TAP TO START", FromBottom(540, 420)), "start").node());
