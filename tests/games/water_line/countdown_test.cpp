@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "tests/games/water_line/level_play.h"
 
@@ -15,7 +16,7 @@ bool Shows(const char* digit) {
 }
 
 // Level 2 gives the water 10 s after the last drop is out; then 3, 2 and 1 show for a second each before the last
-// check.
+// check, clear of the house ad's corner.
 TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
     TestApp app;
     app.Store().SetInt("NowSelectLevel_", 2);
@@ -32,6 +33,8 @@ TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
         "3", [] { return Shows("3"); }, 0.5f);
     app.Wait(0.9f);
     EXPECT_TRUE(Shows("3"));
+    EXPECT_FALSE(ui::FrameOf(*Node::Find("GroupOutTime")).ScreenRect().Overlaps(PlayAdCorner()))
+        << "the house ad would hide the count";
     app.WaitUntil(
         "2", [] { return Shows("2"); }, 0.2f);
     app.WaitUntil(

@@ -1,10 +1,13 @@
 #include "tests/games/water_line/level_play.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/analytics.h"
+#include "engine/ui/frame.h"
 #include "games/water_line/data/json_records.h"
 #include "games/water_line/level/map_element.h"
 #include "games/water_line/play/draw_line_manager.h"
 #include "games/water_line/play/game_control.h"
+#include "shell/house_ads/my_ads.h"
 
 namespace water_line::testing {
 
@@ -33,6 +36,28 @@ void TraceByFinger(TestApp& app, const std::vector<Vec2>& points) {
 std::vector<Vec2> HintOfThisLevel() {
     auto hint = JsonControl::Instance().GetLinePrompt(MapControl::MapID());
     return hint && !hint->Data().empty() ? hint->Data().front() : std::vector<Vec2>{};
+}
+
+Rect PlayAdCorner() {
+    return ui::FrameOf(*shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_TOP_RIGHT]).ScreenRect();
+}
+
+std::vector<std::string> ThingsInThePlayAdCorner() {
+    const Rect corner = PlayAdCorner();
+    std::vector<std::string> found;
+    for (const MapElement* map : Node::FindComponents<MapElement>()) {
+        if (!map->node().ActiveInTree()) continue;
+        for (const SpriteRenderer* sprite : map->node().GetAllBelow<SpriteRenderer>()) {
+            // The map lies at the origin of the drawing's units.
+            const Bounds bounds = sprite->WorldBounds();
+            const Rect onScreen{DrawLineManager::DrawingToScreen(XY(bounds.min)),
+                                DrawLineManager::DrawingToScreen(XY(bounds.max))};
+            if (onScreen.Overlaps(corner)) {
+                found.push_back(sprite->node().Parent()->Name() + "/" + sprite->node().Name());
+            }
+        }
+    }
+    return found;
 }
 
 int CountEvents(const std::string& category, const std::string& action, const std::string& label) {

@@ -18,6 +18,10 @@ void DrawStroke(TestApp& app, const std::vector<Vec2>& points);
 void TraceByFinger(TestApp& app, const std::vector<Vec2>& points);
 /// The selected level's hint, as the file has it.
 std::vector<Vec2> HintOfThisLevel();
+/// On the screen, the corner that the house ad takes during play.
+Rect PlayAdCorner();
+/// The names of the things of the level on show whose drawings reach into that corner.
+std::vector<std::string> ThingsInThePlayAdCorner();
 /// How often the analytics log holds this triple.
 int CountEvents(const std::string& category, const std::string& action, const std::string& label);
 
