@@ -17,6 +17,8 @@ ASSETS = HERE.parent.parent / "assets" / "water_line"
 HINT_SPACING = 0.2
 HINT_CLEARANCE = 0.08
 PLAY_AREA = (-2.6, -3.8, 2.6, 3.3)
+# The corner kept for the house ad during play, at 9:16, where it comes lowest.
+AD_CORNER = (1.9, 3.1, 3.4, 5.0)
 # The line budget and the limits for two and three crowns, as multiples of the hint's length.
 CROWN_FACTORS = (3, 1.8, 1.25)
 
@@ -89,8 +91,28 @@ def distance_to(point, thing):
     return math.dist(point, (x, y))
 
 
+def tap_drawing(tap):
+    """The boxes that a tap's head and its pipe cover, as the game draws them."""
+    x, y = tap["at"]
+    down = tap["aim"] == "down"
+    from_left = tap["aim"] == "right" or (down and x <= 0)
+    head_x = x + (0.17 if down else 0.3) * (-1 if from_left else 1)
+    head_y, half_width, half_height = (y + 0.28, 0.37, 0.29) if down else (y, 0.29, 0.29)
+    pipe_y = y + 0.28 if down else y
+    wall = -3.4 if from_left else 3.4
+    return [(head_x - half_width, head_y - half_height, head_x + half_width, head_y + half_height),
+            (min(wall, x), pipe_y - 0.11, max(wall, x), pipe_y + 0.11)]
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def faults_of(level):
     left, bottom, right, top = PLAY_AREA
+    for tap in (thing for thing in level["things"] if thing["kind"] == "tap"):
+        if any(overlap(box, AD_CORNER) for box in tap_drawing(tap)):
+            yield f"the tap at {tap['at']} reaches into the corner kept for the house ad"
     for point in level["hint"] + [thing["at"] for thing in level["things"]]:
         if not (left <= point[0] <= right and bottom <= point[1] <= top):
             yield f"{point} is outside the play area"

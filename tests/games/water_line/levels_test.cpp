@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "games/water_line/data/data_module.h"
@@ -16,7 +17,7 @@ constexpr float kLevelPatience = 40;
 class EveryLevel : public ::testing::TestWithParam<uint64_t> {};
 
 // Each level is first lost with a short stroke in a corner, then won, with three crowns and before the 3-2-1, by
-// tracing its hint with a finger.
+// tracing its hint with a finger. Nothing of it lies where the house ad comes during play.
 TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
     TestApp app({.seed = GetParam()});
     app.Enter("PlayWaterBall");
@@ -29,6 +30,7 @@ TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
         const std::string number = std::to_string(level);
         WaitForDrawing(app);
         ASSERT_EQ(Module<LevelDataModule>().NowSelectLevel(), level);
+        EXPECT_THAT(ThingsInThePlayAdCorner(), ::testing::IsEmpty()) << "the house ad would hide them";
 
         DrawStroke(app, kCornerStroke);
         app.WaitUntil(
