@@ -88,7 +88,7 @@ void BuildMenu(Node& canvas) {
     area.onDown.Subscribe(menu, [&menu](const ui::Pointer&) { menu.PlayBtn(); });
     menu.PlayBtnObj = area.node();
     // On the base's front edge, above the highest hop of the character, which stands on the walkway below it.
-    kit::Pin(Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 930)), "TAPTOPLAY"), kit::Edge::Middle);
+    kit::Pin(Localize(kit::Prompt(menuCanvas, "TAP TO PLAY", At(540, 880)), "TAPTOPLAY"), kit::Edge::Middle);
 
     shell::AddBackButton(menuCanvas);
 
