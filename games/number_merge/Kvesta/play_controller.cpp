@@ -1,5 +1,7 @@
 #include "games/number_merge/Kvesta/play_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
@@ -199,6 +201,12 @@ Routine PlayController::IEMoveSameTile(Tile* begin, Tile* end) {
     Tile* waypointOf = begin->tileMoveBefore;
     Vec3 waypoint = GetGridPos(*waypointOf);
     Node& object = *begin->transform;
+    // The group pours into the tapped tile: the others' numbers fade in the first part of the way and their stars
+    // go, so that only the tapped tile's number is read and the digits of a long group do not bunch up as it closes.
+    // A tile taken from the pool again gets its colours back when it is placed.
+    if (begin->star) begin->star->SetActive(false);
+    const float numberAlpha = begin->textMeshRender ? begin->textMeshRender->Alpha() : 1;
+    float glided = 0;
     while (object.Position() != target) {
         float budget = speed * Time::Delta();
         float distance = glm::distance(object.Position(), waypoint);
@@ -218,6 +226,11 @@ Routine PlayController::IEMoveSameTile(Tile* begin, Tile* end) {
             waypointOf = waypointOf->tileMoveBefore;
             waypoint = GetGridPos(*waypointOf);
             distance = glm::distance(reached, waypoint);
+        }
+        glided += Time::Delta();
+        if (begin->textMeshRender) {
+            const float left = 1 - glided / (kNumberFadeShare * Tuning().timeMergeTile);
+            begin->textMeshRender->SetAlpha(numberAlpha * std::clamp(left, 0.0f, 1.0f));
         }
         if (object.Position() == target) break;
         co_await NextFrame{};

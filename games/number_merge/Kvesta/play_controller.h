@@ -43,10 +43,11 @@ public:
     /// The tile that a merge has just raised swells for a moment.
     void PopMergedTile(Tile& tile);
 
-    static constexpr float kShakeTime = 0.3f;  // seconds
-    static constexpr float kShakeAngle = 12;   // degrees, at its start
-    static constexpr float kPopTime = 0.2f;    // seconds; shorter than a drop, so no tap can meet it
-    static constexpr float kPopSwell = 0.15f;  // of the tile's size, at its height
+    static constexpr float kShakeTime = 0.3f;        // seconds
+    static constexpr float kShakeAngle = 12;         // degrees, at its start
+    static constexpr float kPopTime = 0.2f;          // seconds; shorter than a drop, so no tap can meet it
+    static constexpr float kPopSwell = 0.15f;        // of the tile's size, at its height
+    static constexpr float kNumberFadeShare = 0.5f;  // of a glide, in which a glider's number fades out
 
 private:
     Routine IEMoveSameTile(Tile* begin, Tile* end);

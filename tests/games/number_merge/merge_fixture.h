@@ -102,7 +102,8 @@ inline const std::vector<std::vector<int>> kNoMoveBoard = {
 inline const std::vector<std::vector<int>> kTwelvesBoard = {
     {1, 2, 3, 4, 5}, {2, 3, 4, 5, 1}, {3, 4, 5, 1, 2}, {4, 5, 12, 12, 3}, {5, 1, 2, 3, 4}};
 
-/// Every tile of the board is in its cell and has a record, and no record is left over.
+/// Every tile of the board is in its cell and has a record, and no record is left over. Each shows its number, and
+/// those of the highest number their star.
 inline void ExpectSettledBoard() {
     const auto& board = Kvesta::Components::GameBoard;
     int tiles = 0;
@@ -115,6 +116,9 @@ inline void ExpectSettledBoard() {
             ASSERT_TRUE(tile->transform);
             EXPECT_NEAR(glm::distance(tile->transform->Position(), board.gridPos(row, col)), 0, 1e-4f);
             EXPECT_NEAR(tile->transform->LocalScale().x, 0.703f, 0.01f);
+            ASSERT_TRUE(tile->textMeshRender && tile->star);
+            EXPECT_EQ(tile->textMeshRender->Alpha(), 1) << row << "," << col;
+            EXPECT_EQ(tile->star->Active(), tile->number >= board.maxNumber) << row << "," << col;
             ++tiles;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/ui/graphic.h"
+#include "games/number_merge/Kvesta/board_tile_system.h"
 #include "games/number_merge/Kvesta/data_controller.h"
 #include "games/number_merge/Kvesta/play_controller.h"
 #include "games/number_merge/Kvesta/skill_controller.h"
@@ -124,6 +125,31 @@ TEST(NumberMergePlay, ALoneTileShakesUprightAndAMergedTileSwellsBackToItsSize) {
     app.Wait(Kvesta::PlayController::kPopTime / 2);
     EXPECT_GT(merged->transform->LocalScale().x, fitted * 1.1f);
     app.WaitForText("You made 13");
+    ExpectSettledBoard();
+}
+
+// The group pours into the tapped tile: on the way only its number is read; the tiles that then fill the board, the
+// gliders' own objects among them, show theirs again.
+TEST(NumberMergePlay, AGroupPoursIntoTheTappedTileWhoseNumberAloneIsReadOnTheWay) {
+    TestApp app;
+    StoreBoard(app, {{5, 5, 5, 5, 5}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}});
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    std::vector<const Kvesta::Component::Tile*> row;
+    for (int col = 0; col < 5; ++col) row.push_back(Components::GameBoard.tiles(4, col));
+    TapCell(app, 4, 0);
+    // Past the fade, and not yet at the end of the glide.
+    const float glide = Kvesta::Systems::BoardTile().Data()->timeMergeTile;
+    app.Wait(Kvesta::PlayController::kNumberFadeShare * glide + 2 * Time::kFrame);
+    ASSERT_EQ(Components::GameData.state, MergerGameState::MOVE_DOWN);
+    EXPECT_EQ(row[0]->textMeshRender->Alpha(), 1);
+    EXPECT_TRUE(row[0]->star->Active());
+    for (int col = 1; col < 5; ++col) {
+        EXPECT_EQ(row[col]->textMeshRender->Alpha(), 0) << col;
+        EXPECT_FALSE(row[col]->star->Active()) << col;
+    }
+    app.WaitUntil("the refill", BoardIsReady);
+    EXPECT_EQ(row[0]->number, 6);
     ExpectSettledBoard();
 }
 
