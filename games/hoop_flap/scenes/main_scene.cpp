@@ -187,12 +187,16 @@ vec4 Surface() {
 })");
 }
 
-/// The field as a new game lays it out, in the coordinates of the endless game with the camera at x = 0, over
-/// everything the camera draws. `MenuStage` shows it while the menu is up.
-void BuildMenuStage(Node& camera) {
-    Node& root = camera.AddChild("MenuStage", {0, 0, 5});
-    auto& stage = root.Add<MenuStage>();
-    Node& picture = root.AddChild("Picture");
+/// The field as a new game lays it out, in the coordinates of the endless game with the camera at x = 0, seen by a
+/// camera of its own after the game's. `MenuStage` shows it while the menu is up.
+void BuildMenuStage() {
+    Camera& camera = Camera::Orthographic("MenuStageCamera", 10, kSkyTop);
+    camera.clears = false;
+    camera.order = 2;
+    camera.layers = LayerBit(MenuStage::kLayer);
+    camera.SetEnabled(false);
+    auto& stage = camera.node().Add<MenuStage>();
+    Node& picture = Node::Create("MenuStage");
     stage.picture = picture;
     int order = kMenuStageOrder;
 
@@ -230,18 +234,18 @@ void BuildMenuStage(Node& camera) {
     for (const float y : {-GameCamera::kFieldHeight, GameCamera::kFieldHeight}) {
         DrawSlab(picture.AddChild(y < 0 ? "Ground" : "Ceiling", {0, y, 0}), y < 0, order);
     }
+    picture.SetLayerOfTree(MenuStage::kLayer);
 }
 
 void BuildCamera() {
     Camera& camera = Camera::Orthographic("Main Camera", 10, kSkyTop, {0, 0, -10});
     camera.backgroundBottom = kSkyBottom;
-    camera.layers = kAllLayers & ~LayerBit(Pixelization::kLayer);
+    camera.layers = kAllLayers & ~LayerBit(Pixelization::kLayer) & ~LayerBit(MenuStage::kLayer);
     camera.node().SetTag("MainCamera");
     auto& follow = camera.node().Add<GameCamera>();
     follow.ground = Slab(camera.node(), "Ground", -GameCamera::kFieldHeight, true);
     // Only the floor ends a run; the ceiling is solid and throws the ball back.
     follow.ceiling = Slab(camera.node(), "Ceiling", GameCamera::kFieldHeight, false);
-    BuildMenuStage(camera.node());
 }
 
 void BuildBackground() {
@@ -356,6 +360,7 @@ void BuildMainScene() {
     BuildCamera();
     BuildBackground();
     BuildPixelization();
+    BuildMenuStage();
     Node& canvas = kit::Canvas("Canvas");
     BuildPages(canvas);
     BuildFinishLine();

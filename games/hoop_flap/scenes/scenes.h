@@ -26,7 +26,7 @@ inline constexpr int kBallOrder = 0;
 inline constexpr int kFrontWingOrder = 1;
 inline constexpr int kFrontRimOrder = 10;
 inline constexpr int kSlabOrder = 20;
-// The menu's picture of the field, over all of the play; ten orders from here.
+// The menu's picture of the field, which a camera of its own draws; ten orders from here.
 inline constexpr int kMenuStageOrder = 30;
 
 // A hoop's rims, in the net's own units: the back half of the ring, and the front half, which carries the netting

@@ -242,6 +242,7 @@ void FadingSprite::Update() {
 }
 
 void MenuStage::Start() {
+    camera = node().Get<Camera>();
     if (picture) CollectSprites(*picture, parts);
 }
 
@@ -254,20 +255,17 @@ float MenuStage::Shown() const {
 }
 
 void MenuStage::LateUpdate() {
-    const GameCamera* camera = GameCamera::i();
-    const float shown = camera && camera->GetCamera() ? Shown() : 0;
-    if (!picture) return;
-    picture->SetActive(shown > 0);
+    const GameCamera* game = GameCamera::i();
+    const float shown = game && game->GetCamera() ? Shown() : 0;
+    if (!camera) return;
+    camera->SetEnabled(shown > 0);
     if (shown <= 0) return;
-    // The camera may still be turned by the last challenge: the stage turns back with it, so that it reads as the
-    // field of the endless game. Its parts stand where a new game puts the field, the camera at x = 0.
-    const float x = camera->flippedHorizontally ? -1.0f : 1.0f;
-    const float y = camera->flippedVertically ? -1.0f : 1.0f;
-    picture->SetLocalPosition({0, -y * camera->offset, picture->LocalPosition().z});
-    picture->SetLocalScale({x, y, 1});
+    // As the game camera stands at a new game, unturned.
+    camera->size = game->GetCamera()->size;
+    node().SetPosition({0, game->offset, node().Position().z});
     if (sky) {
-        sky->size = camera->GetCamera()->HalfExtent() * 2.0f;
-        sky->node().SetLocalPosition({0, camera->offset, sky->node().LocalPosition().z});
+        sky->size = camera->HalfExtent() * 2.0f;
+        sky->node().SetPosition({0, game->offset, sky->node().Position().z});
     }
     for (auto& [sprite, alpha] : parts) {
         if (sprite) sprite->SetAlpha(alpha * shown);

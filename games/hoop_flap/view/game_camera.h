@@ -108,11 +108,14 @@ private:
 
 /// The field as a new game finds it (sky, clouds, floor, ceiling, the ball and its first hoop), drawn over the play
 /// while the menu is up. The menu so shows the same picture before the first game and after any other, whatever that
-/// game left behind and however it turned the view; it fades in as the menu slides in, and goes at the next game,
-/// which lays out exactly this picture.
+/// game left behind and however it turned or pixelated the view; it fades in as the menu slides in, and goes at the
+/// next game, which lays out exactly this picture. It sits on a camera of its own, which draws nothing else, after the
+/// game's cameras and in the game camera's size and height.
 class MenuStage final : public Component {
 public:
-    /// Under the stage's node; its renderers are all the stage draws.
+    static constexpr int kLayer = 7;
+
+    /// Its renderers are all that the stage draws.
     Ref<Node> picture;
     /// Fills the view from its top to its bottom in the sky's colours.
     Ref<SpriteRenderer> sky;
@@ -124,6 +127,7 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    Ref<Camera> camera;
     std::vector<std::pair<Ref<SpriteRenderer>, float>> parts;  // with each one's own alpha
 };
 

@@ -330,9 +330,8 @@ TEST(HoopFlapMends, InANarrowFieldTheEventTextPopsBetweenTheSlabsAndAfterItAtIts
     }
 }
 
-/// Where a world point shows, in pixels from the bottom left, through the camera's mirroring too.
-Vec2 OnScreen(Vec3 point) {
-    const Camera& camera = *GameCamera::i()->GetCamera();
+/// Where a world point shows through that camera, in pixels from the bottom left, its mirroring included.
+Vec2 OnScreen(const Camera& camera, Vec3 point) {
     Vec2 at = XY(camera.WorldToScreen(point));
     const Vec2 screen = Screen::Size();
     if (camera.flipX) at.x = screen.x - at.x;
@@ -346,18 +345,22 @@ TEST(HoopFlapMends, AfterAnyGameTheMenuShowsTheFieldThatTheNextGameLaysOut) {
         TestApp app({.size = size});
         EnterGame(app);
         const MenuStage& stage = *Node::FindComponent<MenuStage>();
+        const Camera& stageCamera = stage.node().Need<Camera>();
+        const Camera& gameCamera = *GameCamera::i()->GetCamera();
         const Node& ball = stage.picture->Child("Ball");
         const Node& hoop = stage.picture->Child("Hoop");
         EXPECT_EQ(stage.Shown(), 1);
-        const Vec2 ballAt = OnScreen(ball.Position());
-        const Vec2 hoopAt = OnScreen(hoop.Position());
+        EXPECT_TRUE(stageCamera.Enabled());
+        const Vec2 ballAt = OnScreen(stageCamera, ball.Position());
+        const Vec2 hoopAt = OnScreen(stageCamera, hoop.Position());
 
         // The first game starts from that very picture, which then makes way for it.
         app.Tap("PLAY");
         EXPECT_EQ(stage.Shown(), 0);
-        EXPECT_FALSE(stage.picture->ActiveInTree());
-        EXPECT_LT(glm::distance(OnScreen(Varuv::i()->node().Position()), ballAt), 0.5f);
-        EXPECT_LT(glm::distance(OnScreen({HoopSpawner::i()->GetCurrentHoop()->GetX(), 0, 0}), hoopAt), 0.5f);
+        EXPECT_FALSE(stageCamera.Enabled());
+        EXPECT_LT(glm::distance(OnScreen(gameCamera, Varuv::i()->node().Position()), ballAt), 0.5f);
+        const float hoopX = HoopSpawner::i()->GetCurrentHoop()->GetX();
+        EXPECT_LT(glm::distance(OnScreen(gameCamera, {hoopX, 0, 0}), hoopAt), 0.5f);
 
         // An endless game, and then a challenge that turns the view both ways: each is lost and declined, and
         // the menu that follows shows the same picture, not the hoops that game left or its turned view.
@@ -372,12 +375,13 @@ TEST(HoopFlapMends, AfterAnyGameTheMenuShowsTheFieldThatTheNextGameLaysOut) {
             app.CloseAnyAd();
             app.Wait(1);  // the menu has slid in
             if (challenge > 0) {
-                EXPECT_TRUE(GameCamera::i()->flippedHorizontally && GameCamera::i()->flippedVertically);
+                EXPECT_TRUE(gameCamera.flipX && gameCamera.flipY);
             }
             EXPECT_EQ(stage.Shown(), 1);
-            EXPECT_TRUE(stage.picture->ActiveInTree());
-            EXPECT_LT(glm::distance(OnScreen(ball.Position()), ballAt), 0.5f);
-            EXPECT_LT(glm::distance(OnScreen(hoop.Position()), hoopAt), 0.5f);
+            EXPECT_TRUE(stageCamera.Enabled());
+            EXPECT_FALSE(stageCamera.flipX || stageCamera.flipY);
+            EXPECT_LT(glm::distance(OnScreen(stageCamera, ball.Position()), ballAt), 0.5f);
+            EXPECT_LT(glm::distance(OnScreen(stageCamera, hoop.Position()), hoopAt), 0.5f);
             if (challenge > 0) app.Tap("CANCEL");
         }
     }
