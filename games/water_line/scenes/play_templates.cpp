@@ -44,15 +44,16 @@ void AddHintButton(Node& view) {
 /// Each crown stands where the emptying bar loses it.
 void AddBudgetBar(Node& view) {
     constexpr Vec2 kAboveBar{0, 52};
-    constexpr float kCrownSize = 50;
-    Node& bar = Named(kit::Pin(kit::SliderBar(view, At(450, 262), {380, 32}), kit::Edge::Top), "LineSlider").node();
+    constexpr float kCrownSize = 60;
+    Node& bar = Named(kit::Pin(kit::SliderBar(view, At(472, 262), {424, 32}), kit::Edge::Top), "LineSlider").node();
     for (int crown = 1; crown <= kMaxCrowns; ++crown) {
         Node& marker = ui::AddPanel(bar, fmt::format("picCrown{}Node", crown), {}, {});
         ui::FrameOf(marker).SetAnchor(ui::kLeftEdge).SetAnchoredPosition({crown == 1 ? 16 : 0, 0});
         if (crown > 1) kit::Plate(marker, "Tick", {}, {6, 44}, kit::kInk, 3);
         AddCrown(marker, crown, "picCrownIcon", kAboveBar, kCrownSize);
     }
-    kit::Pin(Named(kit::Label(view, "100%", At(660, 262), kit::kBodySize).SetAlign(Align::Left), "lblSliderValue"),
+    // Over the end of the bar, in the crowns' row: the crowns stand over its first sixty percent.
+    kit::Pin(Named(kit::Label(view, "100%", At(684, 212), kit::kBodySize).SetAlign(Align::Right), "lblSliderValue"),
              kit::Edge::Top);
 }
 
@@ -67,10 +68,10 @@ void BuildPlayView(Node& view) {
              kit::Edge::Bottom);
 
     // In the top bar, beside the budget, so that the count hides nothing of the level; short of the corner kept for
-    // the house ad during play.
-    Node& countdown =
-        ui::AddImage(view, "GroupOutTime", Sprite::Circle(), {}, Vec2(120), kit::kInk.WithAlpha(0.8f)).node();
-    PinToCorner(countdown, ui::kTopRight, {240, 262});
+    // the house ad during play, also on a tall screen, where the canvas is narrower.
+    Node& countdown = kit::Pin(
+        ui::AddImage(view, "GroupOutTime", Sprite::Circle(), At(766, 262), Vec2(120), kit::kInk.WithAlpha(0.8f)).node(),
+        kit::Edge::Top);
     countdown.Add<kit::PopIn>();
     Named(kit::Label(countdown, "3", {}, 84, kit::kPaper), "lblOutTime");
 
