@@ -17,8 +17,8 @@ ASSETS = HERE.parent.parent / "assets" / "water_line"
 HINT_SPACING = 0.2
 HINT_CLEARANCE = 0.08
 PLAY_AREA = (-2.6, -3.8, 2.6, 3.3)
-# The corner kept for the house ad during play, at 9:16, where it comes lowest.
-AD_CORNER = (1.9, 3.1, 3.4, 5.0)
+# The corner kept for the house ad during play, at 9:16, where it comes lowest, with a margin around it.
+AD_CORNER = (1.85, 3.0, 3.4, 5.0)
 # The line budget and the limits for two and three crowns, as multiples of the hint's length.
 CROWN_FACTORS = (3, 1.8, 1.25)
 
