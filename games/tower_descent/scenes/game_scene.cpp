@@ -273,8 +273,9 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     // The crash comes with a finger on the screen, most often low on it: the card sits high, and its buttons keep to
     // the upper half, so that a tap or two more after the crash cannot start the video. It is short enough to keep
     // above the ball, which rides a little under the middle of the screen, so that the ball is seen to shatter, and
-    // its top edge stays below the back button and the level bar's circles rather than cutting across them.
-    Node& card = kit::Modal(canvas, "GameOver", {820, 620});
+    // its top edge stays below the back button and the level bar's circles rather than cutting across them. It is
+    // narrow enough to leave the corner of the house ad, which stays up after a crash, to its right.
+    Node& card = kit::Modal(canvas, "GameOver", {700, 620});
     ui::FrameOf(card).SetAnchoredPosition({0, 450});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
     // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
@@ -287,12 +288,12 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     window.m_restart =
         kit::PrimaryButton(card, "RESTART", {0, -98}).OnClick("onClickRestart", proc, &UIProc::onClickRestart).node();
 
-    Node& offer = ui::AddPanel(card, "Offer", {0, -173}, {760, 300});
+    Node& offer = ui::AddPanel(card, "Offer", {0, -173}, {640, 300});
     window.m_continue = offer;
-    kit::VideoButton(offer, "CONTINUE", {-70, 75}, {520, 150})
+    kit::VideoButton(offer, "CONTINUE", {-72, 75}, {480, 150})
         .OnClick("onClickContinue", proc, &UIProc::onClickContinue);
-    ui::AddImage(offer, "Clock", Sprite::Circle(), {280, 75}, Vec2(110), kit::kSky);
-    window.m_txtTimer = kit::Label(offer, "6", {280, 75}, kit::kHeadingSize * 0.85f, kit::kInk).SetAlign(Align::Center);
+    ui::AddImage(offer, "Clock", Sprite::Circle(), {258, 75}, Vec2(110), kit::kSky);
+    window.m_txtTimer = kit::Label(offer, "6", {258, 75}, kit::kHeadingSize * 0.85f, kit::kInk).SetAlign(Align::Center);
     window.m_noThanks = kit::TextButton(offer, "NO THANKS", {0, -75})
                             .OnClick("onClickContinueCancel", window, &WndGameOver::onClickContinueCancel)
                             .node();

@@ -18,6 +18,7 @@
 #include "games/tower_descent/tower/road_builder.h"
 #include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
+#include "shell/house_ads/my_ads.h"
 #include "shell/prompts/my_rate.h"
 #include "tests/support/test_app.h"
 
@@ -94,7 +95,7 @@ TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
 }
 
 // The card must not hide the ball as it shatters: at the top of the tower, and deep in it, where the camera lags
-// behind the driven ball. Nor may it reach the back button or the level bar above it.
+// behind the driven ball. Nor may it reach the back button or the level bar above it, or the house ad's corner.
 TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         for (const int wall : {0, 14}) {
@@ -121,6 +122,9 @@ TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
             // level bar's circles.
             EXPECT_GT((Screen::Size().y - onScreen.max.y) * 1080 / Screen::Size().x, 160) << size.y;
             EXPECT_LT(onScreen.max.y, ui::FrameOf(*Node::Find("Levels")).ScreenRect().min.y) << size.y;
+            // The house ad of play stays up after the crash, in its corner.
+            const Node& playAd = *shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_TOP_RIGHT];
+            EXPECT_FALSE(onScreen.Overlaps(ui::FrameOf(playAd).ScreenRect())) << size.y;
             app.Release();
         }
     }
