@@ -44,8 +44,8 @@ float IconSizeFor(const ui::Button& button) {
 }
 
 ui::Button& PutBeforeCaption(ui::Button& button, ui::Image& icon) {
-    IconRow& row = button.node().Add<IconRow>();
-    row.icon = icon;
+    Row& row = button.node().Add<Row>();
+    row.lead = icon;
     row.label = CaptionOf(button);
     row.label->ShrinkToFit(ui::FrameOf(*row.label).Size().x - IconSizeFor(button) - row.gap);
     row.Arrange();

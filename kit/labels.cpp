@@ -19,6 +19,22 @@ float RoomIn(const Node& parent, float x) {
     return std::max(width - 2 * (std::abs(x) + kMargin), kTouchSize);
 }
 
+/// How wide a graphic of a row reads: a text by its letters, within its frame when it has one; anything else by its
+/// frame.
+float WidthInRow(const ui::Graphic& graphic) {
+    const float frame = ui::FrameOf(graphic).Size().x;
+    const auto* text = dynamic_cast<const ui::Text*>(&graphic);
+    if (!text) return frame;
+    const float letters = text->PreferredSize().x;
+    return frame > 0 ? std::min(letters, frame) : letters;
+}
+
+/// What a row is arranged for: it arranges itself again once this changes.
+std::string Says(const ui::Graphic& lead, const ui::Text& label) {
+    const auto* text = dynamic_cast<const ui::Text*>(&lead);
+    return (text ? text->Value() + "\n" : std::string()) + label.Value();
+}
+
 }  // namespace
 
 ui::Text& Title(Node& parent, std::string_view text, Vec2 position, Color color) {
@@ -53,20 +69,21 @@ ui::Text& Prompt(Node& parent, std::string_view text, Vec2 position) {
     return label;
 }
 
-void IconRow::Arrange() {
-    if (!icon || !label) return;
-    arrangedFor = label->Value();
+void Row::Arrange() {
+    if (!lead || !label) return;
+    arrangedFor = Says(*lead, *label);
+    ui::Frame& leadFrame = ui::FrameOf(*lead);
     ui::Frame& labelFrame = ui::FrameOf(*label);
-    const float iconWidth = ui::FrameOf(*icon).Size().x;
-    const float textWidth = std::min(label->PreferredSize().x, labelFrame.Size().x);
-    const float spacing = arrangedFor.empty() ? 0 : gap;
+    const float leadWidth = WidthInRow(*lead);
+    const float labelWidth = WidthInRow(*label);
+    const float spacing = label->Value().empty() ? 0 : gap;
     const float y = labelFrame.AnchoredPosition().y;
-    ui::FrameOf(*icon).SetAnchoredPosition({-(textWidth + spacing) / 2, y});
-    labelFrame.SetAnchoredPosition({(iconWidth + spacing) / 2, y});
+    leadFrame.SetAnchoredPosition({-(labelWidth + spacing) / 2, y});
+    labelFrame.SetAnchoredPosition({(leadWidth + spacing) / 2, y});
 }
 
-void IconRow::LateUpdate() {
-    if (label && label->Value() != arrangedFor) Arrange();
+void Row::LateUpdate() {
+    if (lead && label && Says(*lead, *label) != arrangedFor) Arrange();
 }
 
 }  // namespace kit

@@ -20,10 +20,11 @@ ui::Text& Outlined(Node& parent, std::string_view text, Vec2 position, float siz
 /// An outlined, pulsing call such as "TAP TO START".
 ui::Text& Prompt(Node& parent, std::string_view text, Vec2 position);
 
-/// Keeps an icon and the label beside it centred as one, whatever the label comes to say.
-class IconRow final : public Component {
+/// Keeps a lead and the label beside it centred as one line, whatever either comes to say: an icon before a button's
+/// caption, or a caption before its number, as in "BEST 30".
+class Row final : public Component {
 public:
-    Ref<ui::Image> icon;
+    Ref<ui::Graphic> lead;  // an image, as wide as its frame, or a text, as wide as its letters
     Ref<ui::Text> label;
     float gap = 18;
 

@@ -41,23 +41,6 @@ private:
     float imageAlpha = -1;
 };
 
-/// A caption and its number read as one line, centred together with a gap between them, whatever either comes to say:
-/// "BEST 30" rather than two texts that stand apart around the middle.
-class CaptionedNumber : public Component {
-public:
-    Ref<ui::Text> caption;
-    Ref<ui::Text> number;
-    float gap = 30;
-
-    void Arrange();
-
-private:
-    void OnEnable() override { Arrange(); }
-    void LateUpdate() override;
-
-    std::string arrangedFor;
-};
-
 /// A child of the camera that draws a repeating pattern, which slides by as the camera climbs, slower than the field:
 /// depth behind the blocks.
 class Parallax : public Component {

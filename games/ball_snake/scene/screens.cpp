@@ -37,6 +37,13 @@ constexpr float kTallFoot = 600;
 constexpr float kPromptSize = 64;
 constexpr float kScoreSize = 140;  // the number that the game over is about, above the title's size
 
+/// "BEST 30" as one line, centred together whatever either comes to say.
+kit::Row& BestLine(Node& best) {
+    auto& line = best.Add<kit::Row>();
+    line.gap = 30;
+    return line;
+}
+
 ui::Text& Number(Node& parent, Vec2 position, float size) {
     return kit::Outlined(parent, "0", position, size);
 }
@@ -72,11 +79,11 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
         ui::AddImage(cover, "Emblem", Sprite::Load("ball_snake/art/emblem"), FromBottom(540, 1610), {520, 144}).node());
     kit::Pin(kit::Title(cover, "BALL SNAKE", FromBottom(540, 1450), kit::kPaper).node());
     Node& best = ui::AddPanel(cover, "Best", FromBottom(540, 1280), {600, 100});
-    auto& bestLine = best.Add<CaptionedNumber>();
-    bestLine.caption = Localised(kit::Outlined(best, "BEST", {0, 0}, kit::kBodySize), "best");
+    auto& bestLine = BestLine(best);
+    bestLine.lead = Localised(kit::Outlined(best, "BEST", {0, 0}, kit::kBodySize), "best");
     auto& bestCounter = best.Add<BestScoreCounter>();
     bestCounter.textComponent = Number(best, {0, 0}, kit::kHeadingSize);
-    bestLine.number = *bestCounter.textComponent;
+    bestLine.label = *bestCounter.textComponent;
     kit::Pin(best, kit::Edge::Top);  // under the title on any frame
     cover.Add<ActivateOnlyWhenHaveABestScore>().activationRoot = best;
 
@@ -166,10 +173,10 @@ GameOverCards BuildGameOver(Node& over) {
     score.textComponent = kit::Title(sheet, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
     kit::Pin(score.textComponent->node(), kCard);
     Node& best = ui::AddPanel(sheet, "Best", FromBottom(540, 1205), {600, 100});
-    auto& bestLine = best.Add<CaptionedNumber>();
-    bestLine.caption =
+    auto& bestLine = BestLine(best);
+    bestLine.lead =
         Localised(kit::Label(best, "BEST", {0, 0}, kit::kBodySize, kit::kSlate).SetAlign(Align::Center), "best");
-    bestLine.number = best.Add<BestScoreCounter>().textComponent =
+    bestLine.label = best.Add<BestScoreCounter>().textComponent =
         kit::Label(best, "0", {0, 0}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
     kit::Pin(best, kCard);
     return {alone, withOffer};
@@ -216,21 +223,6 @@ Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
 }
 
 }  // namespace
-
-void CaptionedNumber::Arrange() {
-    if (!caption || !number) return;
-    arrangedFor = caption->Value() + " " + number->Value();
-    const float captionWidth = caption->PreferredSize().x;
-    const float numberWidth = number->PreferredSize().x;
-    ui::Frame& captionFrame = ui::FrameOf(*caption);
-    ui::Frame& numberFrame = ui::FrameOf(*number);
-    captionFrame.SetAnchoredPosition({-(numberWidth + gap) / 2, captionFrame.AnchoredPosition().y});
-    numberFrame.SetAnchoredPosition({(captionWidth + gap) / 2, numberFrame.AnchoredPosition().y});
-}
-
-void CaptionedNumber::LateUpdate() {
-    if (caption && number && caption->Value() + " " + number->Value() != arrangedFor) Arrange();
-}
 
 void TextBacking::LateUpdate() {
     if (!text || !image) return;

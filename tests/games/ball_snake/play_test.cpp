@@ -14,6 +14,7 @@
 #include "games/ball_snake/play/movement.h"
 #include "games/ball_snake/play/snake.h"
 #include "games/ball_snake/scene/scene.h"
+#include "kit/labels.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
 
@@ -244,15 +245,21 @@ TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
         app.Store().SetInt("BestScore", best);
         app.Enter("PlaySnake");
         ASSERT_TRUE(app.Sees(std::to_string(best))) << best;
-        const CaptionedNumber& line = *Node::FindComponent<CaptionedNumber>();
+        // The cover's line, among the rows of icons and captions on the buttons.
+        const kit::Row* shown = nullptr;
+        for (const kit::Row* row : Node::FindComponents<kit::Row>()) {
+            if (row->node().Name() == "Best" && row->node().ActiveInTree()) shown = row;
+        }
+        ASSERT_TRUE(shown) << best;
+        const kit::Row& line = *shown;
         const float scale = Screen::Width() / 1080.0f;  // canvas units to pixels
         const auto span = [scale](const ui::Text& text) {
             const float middle = text.node().Need<ui::Frame>().ScreenRect().Center().x;
             const float half = text.PreferredSize().x * scale / 2;
             return std::pair{middle - half, middle + half};
         };
-        const auto [captionLeft, captionRight] = span(*line.caption);
-        const auto [numberLeft, numberRight] = span(*line.number);
+        const auto [captionLeft, captionRight] = span(line.lead->node().Need<ui::Text>());
+        const auto [numberLeft, numberRight] = span(*line.label);
         EXPECT_NEAR(numberLeft - captionRight, line.gap * scale, 1) << best;
         EXPECT_NEAR((captionLeft + numberRight) / 2, Screen::Width() / 2.0f, 1) << best;
     }
