@@ -10,7 +10,6 @@ namespace {
 constexpr float kOutlineShare = 0.075f;  // of the letter size
 constexpr float kShadowShare = 0.045f;
 constexpr float kSpacingShare = 0.04f;
-constexpr float kPromptSize = 64;
 
 /// The width that a label centred at x has inside its parent's margins.
 float RoomIn(const Node& parent, float x) {

@@ -21,6 +21,7 @@ inline constexpr Color kTrack = kMist.WithAlpha(0.4f);     // the empty part of 
 
 inline constexpr float kTitleSize = 110;
 inline constexpr float kHeadingSize = 72;
+inline constexpr float kPromptSize = 64;  // a call such as "TAP TO START"
 inline constexpr float kButtonTextSize = 56;
 inline constexpr float kBodySize = 42;
 inline constexpr float kSmallSize = 32;  // nothing is smaller

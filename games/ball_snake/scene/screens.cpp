@@ -34,7 +34,6 @@ constexpr Color kBacking = kit::kInk;
 // The game over's card ends here, from the bottom of the canvas, without and with the continue offer on it.
 constexpr float kShortFoot = 960;
 constexpr float kTallFoot = 600;
-constexpr float kPromptSize = 64;
 constexpr float kScoreSize = 140;  // the number that the game over is about, above the title's size
 
 /// "BEST 30" as one line, centred together whatever either comes to say.
@@ -140,7 +139,7 @@ Node& GameOverCard(Node& sheet, std::string name, float top, float foot) {
     Node& card = kit::Card(sheet, std::move(name), FromBottom(540, (top + foot) / 2), {900, top - foot});
     const float prompt = foot + kPromptAbove - (top + foot) / 2;
     // Narrower than the card by its margins and the pulse, for the longer French prompt.
-    ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, prompt}).SetSize(kPromptSize).ShrinkToFit(760);
+    ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, prompt}).SetSize(kit::kPromptSize).ShrinkToFit(760);
     Localised(restart, "restart").node().SetName("Prompt").Add<kit::Pulse>();
     kit::Pin(card, kit::Edge::Middle);
     return card;

@@ -257,7 +257,7 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
     // One graphic, so that its fade is all of it; it sits where the shield starts. Its frame reaches from below the
     // title to the banner, so that a tap anywhere there starts, the drag hint's finger and the lantern included; the
     // back and music buttons lie over it.
-    ui::Text& prompt = kit::Outlined(ui, "TAP TO START", OnCanvas(kShieldPlace), 64);
+    ui::Text& prompt = kit::Outlined(ui, "TAP TO START", OnCanvas(kShieldPlace), kit::kPromptSize);
     prompt.node().Add<kit::Pulse>();
     auto& startButton = prompt.node().Add<ui::Button>();
     const float reach = OnCanvas(kShieldPlace).y - kit::kBannerPlace.max.y;
