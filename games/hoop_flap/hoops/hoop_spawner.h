@@ -12,6 +12,9 @@ class HoopSpawner final : public Singleton<HoopSpawner> {
 public:
     static constexpr Vec2 kStart{-6, 0};
     static constexpr float kSpawnDistance = 9;
+    /// Where the endless game's first hoop stands: one step on from the start, level, since the hoops' height grows
+    /// from nothing.
+    static constexpr Vec2 kFirstHoop{kStart.x + kSpawnDistance, 0};
 
     IHoop* GetCurrentHoop() const { return currentHoop.Get(); }
     IHoop* GetLatestHoop() const { return latestHoop.Get(); }

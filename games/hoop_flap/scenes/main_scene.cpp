@@ -209,19 +209,21 @@ void BuildMenuStage() {
 
     // Where the background scroller puts its tiles at a new game.
     const int clouds = order++;
-    for (const Vec2 at : {Vec2{-8, 8}, Vec2{8, 8}, Vec2{0, -8}, Vec2{16, -8}}) {
-        picture.AddChild("Clouds", {at.x, at.y, 0})
-            .Add<SpriteRenderer>(Art("clouds"), Vec2(BackgroundScroller::BOUND), kWhite, clouds);
+    for (const auto& row : {BackgroundScroller::kUpperStart, BackgroundScroller::kLowerStart}) {
+        for (const Vec2 at : row) {
+            picture.AddChild("Clouds", WithZ(at))
+                .Add<SpriteRenderer>(Art("clouds"), Vec2(BackgroundScroller::BOUND), kWhite, clouds);
+        }
     }
 
-    // The first hoop waits faint at (3, 0) until the game starts, its back half behind the ball, its front before it.
-    Node& net = picture.AddChild("Hoop", {3, 0, 0});
+    // The first hoop waits faint until the game starts, its back half behind the ball, its front before it.
+    Node& net = picture.AddChild("Hoop", WithZ(HoopSpawner::kFirstHoop));
     net.SetLocalScale({kFirstHoopWidth, 0.5f, 0.5f});
     const Color faint = kRimColor.WithAlpha(StaticHoop::kFaintAlpha);
     net.AddChild("back").Add<SpriteRenderer>(Art("rim_back"), kRingSize, faint, order);
     net.AddChild("front").Add<SpriteRenderer>(Art("rim_front"), kFrontSize, faint, order + 4).pivot = kFrontPivot;
 
-    Node& ball = picture.AddChild("Ball", {Varuv::kStart.x, Varuv::kStart.y, 0});
+    Node& ball = picture.AddChild("Ball", WithZ(Varuv::kStart));
     ball.Add<SpriteRenderer>(Art("ball"), Vec2(2 * kBallRadius), kWhite, order + 2);
     for (const bool back : {true, false}) {
         auto& wing =

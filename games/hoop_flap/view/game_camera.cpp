@@ -190,12 +190,12 @@ void BackgroundScroller::LayOut() {
     lower.clear();
     for (size_t tile = 0; tile < upperRow.size() && tile < 2; ++tile) {
         if (!upperRow[tile]) continue;
-        upperRow[tile]->node().SetPosition({tile == 0 ? -HALF_BOUND : HALF_BOUND, HALF_BOUND, z});
+        upperRow[tile]->node().SetPosition(WithZ(kUpperStart[tile], z));
         upper.push_back(upperRow[tile]);
     }
     for (size_t tile = 0; tile < lowerRow.size() && tile < 2; ++tile) {
         if (!lowerRow[tile]) continue;
-        lowerRow[tile]->node().SetPosition({tile == 0 ? 0 : BOUND, -HALF_BOUND, z});
+        lowerRow[tile]->node().SetPosition(WithZ(kLowerStart[tile], z));
         lower.push_back(lowerRow[tile]);
     }
 }

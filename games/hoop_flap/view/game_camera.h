@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/render/camera.h"
@@ -69,6 +70,9 @@ class BackgroundScroller final : public Singleton<BackgroundScroller> {
 public:
     static constexpr float BOUND = 16;
     static constexpr float HALF_BOUND = 8;
+    /// Where a new game lays the two tiles of each row, the lower row half a tile on from the upper.
+    static constexpr std::array<Vec2, 2> kUpperStart{Vec2{-HALF_BOUND, HALF_BOUND}, Vec2{HALF_BOUND, HALF_BOUND}};
+    static constexpr std::array<Vec2, 2> kLowerStart{Vec2{0, -HALF_BOUND}, Vec2{BOUND, -HALF_BOUND}};
 
     std::vector<Ref<SpriteRenderer>> upperRow;
     std::vector<Ref<SpriteRenderer>> lowerRow;
