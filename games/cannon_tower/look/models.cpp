@@ -28,8 +28,8 @@ Shape Cheeks(float y, float forward, float apart) {
     return Shape::Sphere(0.06f, 10).Scaled({1, 0.6f, 0.4f}).At({apart, y, -forward}).Colored(kCheek).MirroredX();
 }
 
-// Each model stands on y = -0.35, where the ground lies below the character holder, with its nose towards -z, about
-// 1.3 high.
+// Each model stands on y = -kFeetBelowOrigin, where the ground lies below the character holder, with its nose towards
+// -z, about 1.3 high.
 Shape Chick(Color body, Color accent) {
     return Shape::Sphere(0.52f, 24).Scaled({1, 0.95f, 1}).At({0, 0.2f, 0}).Colored(body) +
            Shape::Sphere(0.36f, 20).At({0, 0.72f, -0.05f}).Colored(body) +

@@ -18,7 +18,11 @@ Node& MakeGem(Node& parent);
 /// The chest, 2 wide and 1.6 high, with its lid and tall trigger.
 Node& MakeChest(Node& parent);
 
-/// One of the six characters, about 1.3 high with its nose towards local -z and its feet 0.35 below the origin.
+/// How far below its origin a character's feet are.
+inline constexpr float kFeetBelowOrigin = 0.35f;
+
+/// One of the six characters, about 1.3 high with its nose towards local -z and its feet `kFeetBelowOrigin` below the
+/// origin.
 struct CharacterLook {
     std::string name;
     Color body;

@@ -240,9 +240,13 @@ void BuildSelection(Node& canvas) {
         Node& item = ui::AddPanel(carousel.Content(), "Item_" + std::to_string(i), {0, 0}, {500, 600});
         auto& entry = item.Add<CannonElement_Selection>();
         ui::AddImage(item, "Disc", Sprite::Circle(), {0, -230}, {420, 120}, kit::kInk.WithAlpha(0.15f));
-        // Low enough that the characters' feet, 0.35 below their origin at their posed size, touch the disc.
-        Node& stage = item.AddChild("Stage", {0, -238.5f, -400});
-        stage.SetLocalScale(4.6f);
+        // The characters' feet touch the disc: the stage lies as far above that as the feet are below their origin at
+        // the size the stage and the screen pose them in.
+        constexpr float kFeet = -327;
+        constexpr float kStageScale = 4.6f;
+        const float feetBelow = models::kFeetBelowOrigin * kStageScale * CannonSelectionScreen::kCharacterScale;
+        Node& stage = item.AddChild("Stage", {0, kFeet + feetBelow, -400});
+        stage.SetLocalScale(kStageScale);
         // Authored at the size and turn that the screen poses its characters in, so that one not yet posed is seen
         // beside the middle as it will stand there.
         Node& model = models::MakeCharacter(stage, i);
