@@ -257,16 +257,19 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
     kit::Confetti(best, {}).node().SetActive(true);
     Record(best, {});
     art.m_BestLabel = best;
+    // The three results share the room left of the house ad's corner, which stays up beside them after the game.
     constexpr float kLabels = 290;
     constexpr float kCounters = 370;
-    kit::Pin(kit::Small(panel, "HIGHEST", kit::At(220, kLabels)), kit::Edge::Top);
-    art.m_Score =
-        kit::Pin(kit::Counter(panel, kit::Prize::Trophy, "0", kit::At(220, kCounters), 240, kit::kSky), kit::Edge::Top);
-    kit::Pin(kit::Small(panel, "BEST", kit::At(540, kLabels)), kit::Edge::Top);
-    art.m_Best = kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(540, kCounters), 240), kit::Edge::Top);
-    kit::Pin(kit::Small(panel, "STARS", kit::At(860, kLabels)), kit::Edge::Top);
-    offers.reward =
-        kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(860, kCounters), 240, kit::kMint), kit::Edge::Top);
+    constexpr float kColumns[] = {180, 470, 760};
+    kit::Pin(kit::Small(panel, "HIGHEST", kit::At(kColumns[0], kLabels)), kit::Edge::Top);
+    art.m_Score = kit::Pin(
+        kit::Counter(panel, kit::Prize::Trophy, "0", kit::At(kColumns[0], kCounters), 240, kit::kSky), kit::Edge::Top);
+    kit::Pin(kit::Small(panel, "BEST", kit::At(kColumns[1], kLabels)), kit::Edge::Top);
+    art.m_Best =
+        kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(kColumns[1], kCounters), 240), kit::Edge::Top);
+    kit::Pin(kit::Small(panel, "STARS", kit::At(kColumns[2], kLabels)), kit::Edge::Top);
+    offers.reward = kit::Pin(
+        kit::Counter(panel, kit::Prize::Star, "+0", kit::At(kColumns[2], kCounters), 240, kit::kMint), kit::Edge::Top);
     ui::Button& home = kit::IconButton(panel, kit::Icon::Home, kit::At(0, kRowY), kit::kCloud, kHomeSize.x);
     kit::Pin(shell::BindBackMM(home), kit::Edge::Middle);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(0, kRowY), kRestartSize);

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/screen.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/number_merge/Kvesta/board_tile_system.h"
 #include "games/number_merge/Kvesta/data_controller.h"
@@ -12,6 +13,7 @@
 #include "games/number_merge/number_merge.h"
 #include "kit/buttons.h"
 #include "kit/palette.h"
+#include "shell/house_ads/my_ads.h"
 #include "tests/games/number_merge/merge_fixture.h"
 
 namespace {
@@ -308,6 +310,40 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     WaitForBoard(app);
     EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
     EXPECT_NE(BoardNumbers(), StoredBoard()) << "the finished board was dropped";
+}
+
+// The house ad of play stays up in its corner after the game; the game-over sheet's headings, labels and results
+// keep out of it, with a new best and without, on a short screen and a tall one.
+TEST(NumberMergePlay, TheGameOverSheetKeepsClearOfTheHouseAdsCorner) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        for (const int best : {3, 9}) {
+            TestApp app({.size = size});
+            StoreBoard(app, kNoMoveBoard);
+            StoreRecord(app, R"({"bestNumber":)" + std::to_string(best) + "}");
+            app.Enter("PlayMerger13");
+            app.WaitForText(best < 4 ? "NEW BEST!" : "GAME OVER");
+            app.Draw();
+            const Rect ad =
+                ui::FrameOf(*shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_TOP_RIGHT]).ScreenRect();
+            const Node& panel = *Node::Find("GameOverPanel");
+            const float scale = Screen::Width() / 1080.0f;
+            int checked = 0;
+            for (const auto* text : Node::FindComponents<ui::Text>()) {
+                if (!text->node().ActiveInTree() || !text->node().IsWithin(panel)) continue;
+                // What the text covers, not its frame, which may span the row it is centred in.
+                const Vec2 centre = ui::FrameOf(text->node()).ScreenRect().Center();
+                const Rect covered = Rect::Around(centre, text->PreferredSize() * scale);
+                EXPECT_FALSE(ad.Overlaps(covered)) << text->Value() << " " << size.y;
+                ++checked;
+            }
+            for (const Node* child : panel.Children()) {
+                if (child->Name() == "Counter" && child->ActiveInTree()) {
+                    EXPECT_FALSE(ad.Overlaps(ui::FrameOf(*child).ScreenRect())) << size.y;
+                }
+            }
+            EXPECT_GE(checked, 8) << "the heading, three labels, three results and the buttons";
+        }
+    }
 }
 
 TEST(NumberMergePlay, TheMoreStarsCountdownGivesUpAfterFiveSeconds) {
