@@ -19,6 +19,7 @@ constexpr int kChallengeCount = 20;
 constexpr int kGridColumns = 4;
 constexpr float kCellSize = 160;
 constexpr float kCellStep = 180;
+constexpr float kScoresY = 610;  // the menu's scores card, and the ribbon of a new best across it
 constexpr float kEventTextSize = 96;
 constexpr float kEventPopPeak = 1.15f;
 // The pop's easing carries it a little past its peak.
@@ -61,8 +62,9 @@ SoundButton& AddSoundButton(Node& parent, Vec2 position, Color color = kit::kPap
     return button.node().Add<SoundButton>();
 }
 
+/// A ribbon across the scores card, which it hides while it shows, so that it stays clear of the ball below.
 void BuildNewBest(Node& canvas) {
-    Node& banner = ui::AddPanel(canvas, "NewBest", At(540, 790), {720, 150});
+    Node& banner = ui::AddPanel(canvas, "NewBest", At(540, kScoresY), {720, 150});
     ui::Canvas::Nested(banner, 5);
     auto& group = banner.Add<ui::Group>();
     group.SetAlpha(0);
@@ -88,7 +90,7 @@ void BuildMainMenu(Node& menu) {
     kit::Pin(kit::Title(page, "HOOP FLAP", At(540, 330)), Edge::Top);
     kit::Pin(kit::Body(page, "Tap to flap. Drop through the hoops.", At(540, 440), kit::kSlate), Edge::Top);
 
-    Node& scores = kit::Card(page, "Scores", At(540, 610), {560, 200});
+    Node& scores = kit::Card(page, "Scores", At(540, kScoresY), {560, 200});
     main.bestScoreText = kit::Label(scores, "BEST: 0", {0, 38}, kit::kHeadingSize).SetMarkup(true);
     main.lastScoreText = kit::Label(scores, "LAST: 0", {0, -48}, kit::kBodySize, kit::kSlate);
     kit::Pin(scores, Edge::Top);

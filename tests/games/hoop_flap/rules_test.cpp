@@ -6,12 +6,14 @@
 #include "engine/core/resources.h"
 #include "engine/core/screen.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/hoop_flap/challenges/challenge.h"
 #include "games/hoop_flap/challenges/challenge_parser.h"
 #include "games/hoop_flap/challenges/finish_line.h"
 #include "games/hoop_flap/hoops/hoop_spawner.h"
 #include "games/hoop_flap/pages/challenge_pages.h"
 #include "games/hoop_flap/pages/game_pages.h"
+#include "games/hoop_flap/pages/menu_pages.h"
 #include "games/hoop_flap/play/app.h"
 #include "games/hoop_flap/play/varuv.h"
 #include "games/hoop_flap/stats/pevvy_stats.h"
@@ -157,6 +159,46 @@ TEST(HoopFlapMends, ANewBestDeclinedAtOnceIsCelebratedWithTheNewScore) {
     app.WaitForText("NEW BEST", 4);
     EXPECT_TRUE(app.Sees("NEW BEST: 2"));
     EXPECT_TRUE(app.Sees("BEST: 2"));
+}
+
+/// Where the pictures of a node and its children show through that camera, in pixels from the bottom left.
+Rect PictureOnScreen(const Camera& camera, const Node& node) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto include = [&](const Node& part, auto& self) -> void {
+        if (const SpriteRenderer* sprite = part.Get<SpriteRenderer>()) {
+            const Bounds bounds = sprite->WorldBounds();
+            for (const Vec3 corner : {bounds.min, bounds.max}) {
+                const Vec2 at = XY(camera.WorldToScreen(corner));
+                rect.min = glm::min(rect.min, at);
+                rect.max = glm::max(rect.max, at);
+            }
+        }
+        for (const Node* child : part.Children()) self(*child, self);
+    };
+    include(node, include);
+    return rect;
+}
+
+TEST(HoopFlapMends, TheRibbonOfANewBestLiesAcrossTheScoresAndClearOfTheBallAndItsHoop) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        EnterGame(app);
+        ScoreTwoAndCrash(app);
+        app.WaitAndTap("NO THANKS", 3);
+        const BestScoreAnimation& best = *BestScoreAnimation::i();
+        app.WaitUntil(
+            "the celebration", [&] { return best.canvasGroup->Alpha() > 0.99f; }, 2);
+        const Rect ribbon = ui::FrameOf(*best.bestScoreText->node().Parent()).ScreenRect();
+        const MenuStage& stage = *Node::FindComponent<MenuStage>();
+        const Camera& camera = stage.node().Need<Camera>();
+        for (const char* part : {"Ball", "Hoop"}) {
+            const Rect picture = PictureOnScreen(camera, stage.picture->Child(part));
+            EXPECT_GT(ribbon.min.y, picture.max.y) << part;
+        }
+        const Rect scores = ui::FrameOf(*MainMenuPage::i()->bestScoreText->node().Parent()).ScreenRect();
+        EXPECT_TRUE(ribbon.Contains(scores.Center()));
+    }
 }
 
 TEST(HoopFlapMends, TheNextGameEndsTheCelebrationOfANewBest) {
