@@ -28,10 +28,11 @@ float WidthInRow(const ui::Graphic& graphic) {
     return frame > 0 ? std::min(letters, frame) : letters;
 }
 
-/// What a row is arranged for: it arranges itself again once this changes.
-std::string Says(const ui::Graphic& lead, const ui::Text& label) {
-    const auto* text = dynamic_cast<const ui::Text*>(&lead);
-    return (text ? text->Value() + "\n" : std::string()) + label.Value();
+/// What a graphic of a row says: a text its letters, anything else nothing.
+const std::string& Says(const ui::Graphic& graphic) {
+    static const std::string kNothing;
+    const auto* text = dynamic_cast<const ui::Text*>(&graphic);
+    return text ? text->Value() : kNothing;
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ ui::Text& Prompt(Node& parent, std::string_view text, Vec2 position) {
 
 void Row::Arrange() {
     if (!lead || !label) return;
-    arrangedFor = Says(*lead, *label);
+    arrangedLead = Says(*lead);
+    arrangedFor = label->Value();
     ui::Frame& leadFrame = ui::FrameOf(*lead);
     ui::Frame& labelFrame = ui::FrameOf(*label);
     const float leadWidth = WidthInRow(*lead);
@@ -82,7 +84,7 @@ void Row::Arrange() {
 }
 
 void Row::LateUpdate() {
-    if (lead && label && Says(*lead, *label) != arrangedFor) Arrange();
+    if (lead && label && (label->Value() != arrangedFor || Says(*lead) != arrangedLead)) Arrange();
 }
 
 }  // namespace kit

@@ -34,6 +34,7 @@ private:
     void OnEnable() override { Arrange(); }
     void LateUpdate() override;
 
+    std::string arrangedLead;  // what the lead and the label said at the last arrangement
     std::string arrangedFor;
 };
 
