@@ -118,9 +118,10 @@ TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
                 EXPECT_GT(onScreen.min.y, ballTop) << size.y << " wall " << wall << " step " << step;
                 app.Wait(0.1f);
             }
-            // The back button keeps the top 160 of a canvas 1080 wide, and the card's edge does not cut across the
-            // level bar's circles.
-            EXPECT_GT((Screen::Size().y - onScreen.max.y) * 1080 / Screen::Size().x, 160) << size.y;
+            // The card's edge keeps below the back button and does not cut across the level bar's circles.
+            const Node* back = Node::Find("BackMM");
+            ASSERT_TRUE(back);
+            EXPECT_LT(onScreen.max.y, ui::FrameOf(*back).ScreenRect().min.y) << size.y;
             EXPECT_LT(onScreen.max.y, ui::FrameOf(*Node::Find("Levels")).ScreenRect().min.y) << size.y;
             // The house ad of play stays up after the crash, in its corner.
             const Node& playAd = *shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_TOP_RIGHT];
