@@ -15,16 +15,21 @@ bool Shows(const char* digit) {
     return shown && shown->Need<ui::Text>().Value() == digit;
 }
 
-// Level 2 gives the water 10 s after the last drop is out; then 3, 2 and 1 show for a second each before the last
-// check.
-TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
-    TestApp app;
+/// Level 2 from the start of its water, with a stroke too short to lead any of it to the glass.
+void PlayLevelTwoWithAShortStroke(TestApp& app) {
     app.Store().SetInt("NowSelectLevel_", 2);
     app.Store().SetInt("MaxUnLockLevel_", 1);
     app.Enter("PlayWaterBall");
     app.WaitAndTap("btnStartGame");
     WaitForDrawing(app);
     DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
+}
+
+// Level 2 gives the water 10 s after the last drop is out; then 3, 2 and 1 show for a second each before the last
+// check.
+TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
+    TestApp app;
+    PlayLevelTwoWithAShortStroke(app);
 
     constexpr float kPouring = 50 / 60.0f;
     app.Wait(kPouring + 9.8f);
@@ -49,12 +54,7 @@ TEST(Countdown, StandsClearOfTheBudgetAndOfTheHouseAdOnEveryShape) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         SCOPED_TRACE(size.y);
         TestApp app({.size = size});
-        app.Store().SetInt("NowSelectLevel_", 2);
-        app.Store().SetInt("MaxUnLockLevel_", 1);
-        app.Enter("PlayWaterBall");
-        app.WaitAndTap("btnStartGame");
-        WaitForDrawing(app);
-        DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
+        PlayLevelTwoWithAShortStroke(app);
         app.WaitUntil(
             "3", [] { return Shows("3"); }, 12);
         app.Wait(0.5f);  // for it to pop up to its size
