@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <string>
 
 #include "engine/core/screen.h"
 #include "engine/ui/frame.h"
@@ -72,7 +73,12 @@ TEST(NumberMergePlay, ReachingTheGoalRaisesItAndAPairOfTwelvesClearsTheOnes) {
     const ui::Text& message = *Kvesta::Controllers::Get<Kvesta::UIController>()->m_TextNextTarget;
     const Color ground = message.node().Parent()->Need<ui::Image>().Tint();
     EXPECT_GE(kit::Contrast(message.Tint(), ground), 4.5f);
-    EXPECT_GE(kit::Contrast(Color::Hex(0xFCC113), ground), 4.5f);
+    // The gold is the one the message's markup gives the new goal.
+    const std::string& said = message.Value();
+    const size_t tag = said.find("<color=#");
+    ASSERT_NE(tag, std::string::npos) << said;
+    const Color gold = Color::Hex(static_cast<uint32_t>(std::stoul(said.substr(tag + 8, 6), nullptr, 16)));
+    EXPECT_GE(kit::Contrast(gold, ground), 4.5f);
 
     app.Tap("NewGoalOk");
     EXPECT_FALSE(app.Sees("You made 13"));
