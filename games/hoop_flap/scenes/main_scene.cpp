@@ -120,6 +120,14 @@ void BuildFever(Node& ball) {
     fever.Add<Fever>();
 }
 
+/// One of the ball's wings at its shoulder: the back one, behind the ball, is shaded.
+SpriteRenderer& Wing(Node& ball, bool back, int order) {
+    Node& node = ball.AddChild(back ? "LeftWing" : "RightWing", back ? kBackShoulder : kFrontShoulder);
+    auto& renderer = node.Add<SpriteRenderer>(Art("wing"), kWingSize, back ? kBackWingTint : kWhite, order);
+    renderer.pivot = kShoulderPivot;
+    return renderer;
+}
+
 void BuildBall() {
     Node& ball = Node::Create("Ball", WithZ(Varuv::kStart));
     ball.Add<Body2D>().SetMass(1).SetGravityScale(1).SetDrag(0).SetFixedRotation().SetContinuous().SetInterpolated();
@@ -133,16 +141,14 @@ void BuildBall() {
     body.SetMaterial(FireMaterial());
     AddSound(sprite, "flap", 0.8f);
     sprite.Add<FadingSprite>();
-    const auto wing = [&sprite](const char* name, Vec3 shoulder, int order, Color tint) -> SpriteRenderer& {
-        Node& node = sprite.AddChild(name, shoulder);
-        auto& renderer = node.Add<SpriteRenderer>(Art("wing"), kWingSize, tint, order);
-        renderer.pivot = kShoulderPivot;
+    const auto wing = [&sprite](bool back, int order) -> SpriteRenderer& {
+        SpriteRenderer& renderer = Wing(sprite, back, order);
         renderer.SetMaterial(FireMaterial());
-        node.Add<FadingSprite>();
+        renderer.node().Add<FadingSprite>();
         return renderer;
     };
-    SpriteRenderer& back = wing("LeftWing", kBackShoulder, kBackWingOrder, kBackWingTint);
-    SpriteRenderer& front = wing("RightWing", kFrontShoulder, kFrontWingOrder, kWhite);
+    SpriteRenderer& back = wing(true, kBackWingOrder);
+    SpriteRenderer& front = wing(false, kFrontWingOrder);
     auto& looks = sprite.Add<VaruvAnimation>();
     looks.spriteRenderer = body;
     looks.leftWing = back.node();
@@ -225,12 +231,8 @@ void BuildMenuStage() {
 
     Node& ball = picture.AddChild("Ball", WithZ(Varuv::kStart));
     ball.Add<SpriteRenderer>(Art("ball"), Vec2(2 * kBallRadius), kWhite, order + 2);
-    for (const bool back : {true, false}) {
-        auto& wing =
-            ball.AddChild(back ? "LeftWing" : "RightWing", back ? kBackShoulder : kFrontShoulder)
-                .Add<SpriteRenderer>(Art("wing"), kWingSize, back ? kBackWingTint : kWhite, order + (back ? 1 : 3));
-        wing.pivot = kShoulderPivot;
-    }
+    Wing(ball, true, order + 1);
+    Wing(ball, false, order + 3);
     order += 5;
 
     for (const float y : {-GameCamera::kFieldHeight, GameCamera::kFieldHeight}) {
