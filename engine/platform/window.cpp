@@ -4,10 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/sprite_source.h"
 
 namespace {
 
 constexpr const char* kTitle = "Pocket Arcade";
+// What the desktop shows for the window, in its task bar, switcher and title bar.
+constexpr const char* kIcon = "shell/emblem";
+constexpr int kIconSide = 128;
 constexpr int kSmallestWidth = 90;
 constexpr int kSmallestHeight = 160;
 constexpr int kTitleBarHeight = 40;  // a guess: the real one is known only once the window shows
@@ -87,6 +91,18 @@ void Window::Open(Kind kind) {
     if (!seen) return;
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(0);  // the loop keeps its own 60 Hz, whatever the monitor does
+    ShowIcon();
+}
+
+void Window::ShowIcon() {
+    const Sprite emblem = Sprite::Find(kIcon);
+    if (!emblem) return;
+    Bitmap picture = emblem.GetSource()->Rasterise(kIconSide);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes.data(), picture.size.x, picture.size.y, 32,
+                                                              picture.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Close() {

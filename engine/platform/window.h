@@ -40,6 +40,8 @@ public:
 
 private:
     void Open(Kind kind);
+    /// The app's emblem, when the assets have it.
+    void ShowIcon();
     void Close();
 
     SDL_Window* window = nullptr;

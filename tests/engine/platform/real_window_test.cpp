@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/engine.h"
+#include "tests/engine/platform/desktop_icon.h"
 #include "tests/support/harness/display.h"
 #include "tests/support/harness/program.h"
 
@@ -22,6 +23,18 @@ struct Witness : Component {
         if (Input::PointerUp() || Time::Real() > kPatience) std::raise(SIGTERM);
     }
 };
+
+TEST(RealWindow, TheDesktopShowsTheAppsEmblemForItsWindow) {
+    const VirtualDisplay display(600, 1100);
+    ASSERT_TRUE(display.IsUp()) << display.Complaints();
+    const TempFolder folder;
+    const Engine engine({.dataDir = folder.Path(), .settingsFile = folder.Write("settings.json", "{}")},
+                        Engine::Mode::Windowed);
+    const DesktopIcon icon = ReadDesktopIcon();
+    EXPECT_EQ(icon.side, 128);
+    EXPECT_EQ(icon.middleAlpha, 255);  // the pocket
+    EXPECT_EQ(icon.cornerAlpha, 0);
+}
 
 TEST(RealWindow, AClickInAResizedWindowLandsOnItsPlaceInTheFrameAndTheLoopKeepsItsPace) {
     const VirtualDisplay display(1200, 1000);
