@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
                       [](const LaunchOptions& options) {
                           desktop::CatchQuitSignals();
                           Engine engine(options, Engine::Mode::Windowed);
+                          engine.ShowIcon("shell/emblem");
                           app::Boot();
                           engine.Run();
                       });

@@ -13,6 +13,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/event_reader.h"
 #include "engine/platform/window.h"
+#include "engine/render/sprite.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
@@ -98,6 +99,10 @@ void Engine::UseDevice(const LaunchOptions& options, Mode mode) {
         hooks.minimize = [this] { window->Minimize(); };
     }
     World::Use<Device>(std::move(hooks));
+}
+
+void Engine::ShowIcon(std::string_view sprite) {
+    if (window) window->ShowIcon(Sprite::Load(sprite));
 }
 
 void Engine::Run() {

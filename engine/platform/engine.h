@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/platform/options.h"
@@ -23,6 +24,8 @@ public:
     ~Engine();
 
     const std::string& DataDir() const { return dataDir; }
+    /// The picture that the desktop shows for the window, when there is one.
+    void ShowIcon(std::string_view sprite);
 
     /// Runs 60 frames a second in the window until it is closed or the app is told to quit.
     void Run();

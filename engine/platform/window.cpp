@@ -9,8 +9,6 @@
 namespace {
 
 constexpr const char* kTitle = "Pocket Arcade";
-// What the desktop shows for the window, in its task bar, switcher and title bar.
-constexpr const char* kIcon = "shell/emblem";
 constexpr int kIconSide = 128;
 constexpr int kSmallestWidth = 90;
 constexpr int kSmallestHeight = 160;
@@ -91,11 +89,9 @@ void Window::Open(Kind kind) {
     if (!seen) return;
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(0);  // the loop keeps its own 60 Hz, whatever the monitor does
-    ShowIcon();
 }
 
-void Window::ShowIcon() {
-    const Sprite emblem = Sprite::Find(kIcon);
+void Window::ShowIcon(const Sprite& emblem) {
     if (!emblem) return;
     Bitmap picture = emblem.GetSource()->Rasterise(kIconSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes.data(), picture.size.x, picture.size.y, 32,

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 
 struct SDL_Window;
+class Sprite;
 
 /// The largest rectangle of the frame's shape that fits into `area`, centred on whole pixels.
 Rect Letterbox(Vec2 frame, Vec2 area);
@@ -35,13 +36,14 @@ public:
     void Minimize();
     bool IsMinimized() const;
     bool HasFocus() const;
+    /// What the desktop shows for the window in its task bar, switcher and title bar. An empty sprite keeps its
+    /// default.
+    void ShowIcon(const Sprite& emblem);
     /// Hands the address to the desktop as one argument.
     static void OpenAddress(const std::string& address);
 
 private:
     void Open(Kind kind);
-    /// The app's emblem, when the assets have it.
-    void ShowIcon();
     void Close();
 
     SDL_Window* window = nullptr;

@@ -24,12 +24,13 @@ struct Witness : Component {
     }
 };
 
-TEST(RealWindow, TheDesktopShowsTheAppsEmblemForItsWindow) {
+TEST(RealWindow, TheDesktopShowsTheIconThatTheAppHandsToTheWindow) {
     const VirtualDisplay display(600, 1100);
     ASSERT_TRUE(display.IsUp()) << display.Complaints();
     const TempFolder folder;
-    const Engine engine({.dataDir = folder.Path(), .settingsFile = folder.Write("settings.json", "{}")},
-                        Engine::Mode::Windowed);
+    Engine engine({.dataDir = folder.Path(), .settingsFile = folder.Write("settings.json", "{}")},
+                  Engine::Mode::Windowed);
+    engine.ShowIcon("shell/emblem");
     const DesktopIcon icon = ReadDesktopIcon();
     EXPECT_EQ(icon.side, 128);
     EXPECT_EQ(icon.middleAlpha, 255);  // the pocket
