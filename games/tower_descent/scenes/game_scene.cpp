@@ -275,7 +275,7 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     // above the ball, which rides a little under the middle of the screen, so that the ball is seen to shatter, and
     // its top edge stays below the back button and the level bar's circles rather than cutting across them. It is
     // narrow enough to leave the corner of the house ad, which stays up after a crash, to its right.
-    Node& card = kit::Modal(canvas, "GameOver", {700, 620});
+    Node& card = kit::Modal(canvas, "GameOver", {700, WndGameOver::kOfferHeight});
     ui::FrameOf(card).SetAnchoredPosition({0, 450});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
     // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
@@ -297,6 +297,14 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     window.m_noThanks = kit::TextButton(offer, "NO THANKS", {0, -75})
                             .OnClick("onClickContinueCancel", window, &WndGameOver::onClickContinueCancel)
                             .node();
+    // Without the offer the card ends below RESTART: its parts keep their distance from its top edge as it shortens.
+    for (Node* part : card.Children()) {
+        if (part->Name() == "Shadow" || part->Name() == "Face") continue;
+        ui::Frame& frame = ui::FrameOf(*part);
+        frame.SetAnchor(ui::kTop).SetAnchoredPosition(frame.AnchoredPosition() -
+                                                      Vec2{0, WndGameOver::kOfferHeight / 2});
+    }
+    window.m_card = card;
     kit::ModalOf(card).SetActive(false);
     return window;
 }

@@ -81,6 +81,7 @@ void WndGameOver::Show(bool canContinue, int scores, float) {
     if (m_noThanks) m_noThanks->SetActive(false);
     CallAfter("ShowNoThanks", kNoThanksDelay, [this] { ShowNoThanks(); });
     m_timeShow = kCountdown;
+    Fit();
 }
 
 void WndGameOver::ShowNoThanks() {
@@ -100,6 +101,15 @@ void WndGameOver::Update() {
 void WndGameOver::CancelContinueInt() {
     if (m_restart) m_restart->SetActive(true);
     if (m_continue) m_continue->SetActive(false);
+    Fit();
+}
+
+void WndGameOver::Fit() {
+    if (!m_card) return;
+    ui::Frame& card = ui::FrameOf(*m_card);
+    const float top = card.AnchoredPosition().y + card.Size().y / 2;
+    const float height = m_continue && m_continue->Active() ? kOfferHeight : kRestartHeight;
+    card.SetHeight(height).SetAnchoredPosition({0, top - height / 2});
 }
 
 bool WndRateUS::CanShow() const {

@@ -48,7 +48,11 @@ public:
     static constexpr float kCountdown = 6.5f;  // seconds shown as 6 .. 1
     static constexpr float kNoThanksDelay = 1.4f;
     static constexpr float kCountUp = 0.4f;
+    // The card's height with the offer and its decline, and with the restart button alone.
+    static constexpr float kOfferHeight = 620;
+    static constexpr float kRestartHeight = 540;
 
+    Ref<Node> m_card;  // its parts hang from its top edge, so that it can shorten from below
     Ref<Node> m_restart;
     Ref<Node> m_continue;  // the offer, with the decline button and the countdown inside
     Ref<Node> m_noThanks;
@@ -65,6 +69,7 @@ public:
 
 private:
     void Update() override;
+    void Fit();
 };
 
 class WndRateUS final : public Window {

@@ -84,6 +84,42 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     EXPECT_TRUE(app.CanTap("onClickRestart"));
 }
 
+// Once RESTART stands alone on the game-over card, the card ends below it: no empty band where the decline was.
+TEST(Windows, TheGameOverCardEndsJustBelowRestartWhenItStandsAlone) {
+    const auto bandBelowRestart = [] {
+        const WndGameOver& window = *UIProc::_instance->m_wndGameOver;
+        const Rect card = ui::FrameOf(*window.m_card).ScreenRect();
+        const Rect restart = ui::FrameOf(*window.m_restart).ScreenRect();
+        // Measured against the margin at the button's sides.
+        return (restart.min.y - card.min.y) / (restart.min.x - card.min.x);
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        CrashWithAnOffer(app);
+        app.Wait(6);
+        ASSERT_TRUE(app.CanTap("onClickRestart"));
+        EXPECT_LT(bandBelowRestart(), 1.5f) << "after the offer ran out, " << size.y;
+
+        app.Tap("onClickRestart");
+        app.CloseAnyAd();
+        BallDownGame::_instance->m_numKilled = 3;
+        BallDownGame::_instance->m_ballMover->Kill();
+        app.WaitForButton("onClickRestart", 1);
+        EXPECT_LT(bandBelowRestart(), 1.5f) << "with no offer, " << size.y;
+
+        // And with an offer again, the card has room for the decline under CONTINUE.
+        app.Tap("onClickRestart");
+        app.CloseAnyAd();
+        BallDownGame::_instance->m_numKilled = 11;
+        BallDownGame::_instance->m_ballMover->Kill();
+        app.WaitForButton("onClickContinueCancel", 2);
+        const WndGameOver& window = *UIProc::_instance->m_wndGameOver;
+        const Rect card = ui::FrameOf(*window.m_card).ScreenRect();
+        const Rect decline = ui::FrameOf(*window.m_noThanks->GetBelow<ui::Text>(Search::All)).ScreenRect();
+        EXPECT_GT(decline.min.y, card.min.y) << size.y;
+    }
+}
+
 // The crash comes while a finger holds the screen, most often low on it; a tap or two more must not start the video.
 TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
