@@ -18,8 +18,16 @@ constexpr float kShakeEnd = 0.001f;
 constexpr float kShakeX = 1.52664f;
 constexpr float kShakeY = 1.79246f;
 
-void CollectSprites(Node& node, std::vector<std::pair<Ref<SpriteRenderer>, float>>& into) {
-    if (SpriteRenderer* sprite = node.Get<SpriteRenderer>()) into.emplace_back(sprite, sprite->Alpha());
+// How much of the menu's reveal goes to washing the old field out under the empty sky, before the new field's
+// clouds, hoop and ball come in: the two fields never show through each other.
+constexpr float kCoverShare = 0.6f;
+
+// The floor and the ceiling stand where the game's own do, so they show whole from the start and do not blink.
+void CollectSprites(Node& node, std::vector<MenuStage::Part>& into) {
+    if (node.Name() == "Ground" || node.Name() == "Ceiling") return;
+    if (SpriteRenderer* sprite = node.Get<SpriteRenderer>()) {
+        into.push_back({sprite, sprite->Alpha(), node.Name() == "Sky"});
+    }
     for (Node* child : node.Children()) CollectSprites(*child, into);
 }
 
@@ -267,8 +275,10 @@ void MenuStage::LateUpdate() {
         sky->size = camera->HalfExtent() * 2.0f;
         sky->node().SetPosition({0, game->offset, sky->node().Position().z});
     }
-    for (auto& [sprite, alpha] : parts) {
-        if (sprite) sprite->SetAlpha(alpha * shown);
+    const float cover = std::min(shown / kCoverShare, 1.0f);
+    const float field = std::clamp((shown - kCoverShare) / (1 - kCoverShare), 0.0f, 1.0f);
+    for (const Part& part : parts) {
+        if (part.sprite) part.sprite->SetAlpha(part.alpha * (part.cover ? cover : field));
     }
 }
 

@@ -112,7 +112,8 @@ private:
 
 /// The field as a new game finds it (sky, clouds, floor, ceiling, the ball and its first hoop), drawn over the play
 /// while the menu is up. The menu so shows the same picture before the first game and after any other, whatever that
-/// game left behind and however it turned or pixelated the view; it fades in as the menu slides in, and goes at the
+/// game left behind and however it turned or pixelated the view. As the menu slides in, the empty sky first covers
+/// the old field between the floor and the ceiling, and then the clouds, the hoop and the ball fade in; it goes at the
 /// next game, which lays out exactly this picture. It sits on a camera of its own, which draws nothing else, after the
 /// game's cameras and in the game camera's size and height.
 class MenuStage final : public Component {
@@ -127,12 +128,19 @@ public:
     /// How much of the stage shows, from 0 to 1.
     float Shown() const;
 
+    /// A renderer of the picture, its own alpha, and whether it is the sky, which covers the old field first.
+    struct Part {
+        Ref<SpriteRenderer> sprite;
+        float alpha = 1;
+        bool cover = false;
+    };
+
 private:
     void Start() override;
     void LateUpdate() override;
 
     Ref<Camera> camera;
-    std::vector<std::pair<Ref<SpriteRenderer>, float>> parts;  // with each one's own alpha
+    std::vector<Part> parts;
 };
 
 /// Shows the picture in large square cells in the challenges that ask for it. The game camera then draws into a

@@ -10,6 +10,7 @@
 #include "games/hoop_flap/challenges/challenge.h"
 #include "games/hoop_flap/challenges/challenge_parser.h"
 #include "games/hoop_flap/challenges/finish_line.h"
+#include "games/hoop_flap/hoops/hoop.h"
 #include "games/hoop_flap/hoops/hoop_spawner.h"
 #include "games/hoop_flap/pages/challenge_pages.h"
 #include "games/hoop_flap/pages/game_pages.h"
@@ -379,6 +380,35 @@ Vec2 OnScreen(const Camera& camera, Vec3 point) {
     if (camera.flipX) at.x = screen.x - at.x;
     if (camera.flipY) at.y = screen.y - at.y;
     return at;
+}
+
+TEST(HoopFlapMends, TheMenusFieldComesInOnlyOnceTheOldFieldIsCoveredSoTheTwoNeverShowThroughEachOther) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.WaitUntil("the crash", Over, 8);
+    app.WaitAndTap("NO THANKS", 3);
+    const MenuStage& stage = *Node::FindComponent<MenuStage>();
+    const SpriteRenderer& sky = *stage.sky;
+    const SpriteRenderer& ball = stage.picture->Child("Ball").Need<SpriteRenderer>();
+    const SpriteRenderer& rim = stage.picture->Child("Hoop").Child("front").Need<SpriteRenderer>();
+    const SpriteRenderer& ground = stage.picture->Child("Ground").Need<SpriteRenderer>();
+    bool covering = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.RunFrames();
+        if (stage.Shown() <= 0) continue;
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(ground.Alpha(), 1);
+        if (ball.Alpha() > 0 || rim.Alpha() > 0) {
+            EXPECT_EQ(sky.Alpha(), 1);
+        } else {
+            covering = covering || sky.Alpha() < 1;
+        }
+    }
+    EXPECT_TRUE(covering);
+    EXPECT_GT(ball.Alpha(), 0.99f);
+    EXPECT_NEAR(rim.Alpha(), StaticHoop::kFaintAlpha, 0.01f);
 }
 
 TEST(HoopFlapMends, AfterAnyGameTheMenuShowsTheFieldThatTheNextGameLaysOut) {
