@@ -24,23 +24,6 @@ private:
     void Start() override;
 };
 
-/// A dark pill behind a text that lies over the field: shown with the text and as wide as it. One that gives way
-/// fades while a block or a pick-up passes under it, so that their numbers can be read through it.
-class TextBacking : public Component {
-public:
-    Ref<ui::Text> text;
-    Ref<ui::Image> image;
-    float padding = 70;
-    bool givesWay = false;
-
-private:
-    void LateUpdate() override;
-    void GiveWay(const Rect& area);
-
-    float shown = 1;
-    float imageAlpha = -1;
-};
-
 /// A child of the camera that draws a repeating pattern, which slides by as the camera climbs, slower than the field:
 /// depth behind the blocks.
 class Parallax : public Component {

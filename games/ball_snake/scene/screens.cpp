@@ -1,7 +1,3 @@
-#include <algorithm>
-
-#include "engine/core/clock.h"
-#include "engine/render/camera.h"
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
@@ -29,7 +25,7 @@ constexpr Vec2 FromBottom(float x, float y) {
 }
 
 constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
-// Behind the texts that lie over the field: solid, so that no block or wall shows through them.
+// Behind the score, which lies over the field: solid, so that no block or wall shows through it.
 constexpr Color kBacking = kit::kInk;
 // The game over's card ends here, from the bottom of the canvas, without and with the continue offer on it.
 constexpr float kShortFoot = 960;
@@ -111,26 +107,17 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(gear.node(), kit::Edge::Top);
 }
 
-/// A pill behind a text, shown only while the text is.
-Node& Backed(ui::Text& text, float height, float padding) {
-    Node& frame = text.node();
-    ui::Image& pill = ui::AddImage(*frame.Parent(), frame.Name() + "Backing", Sprite::RoundedRect(height / 2),
-                                   frame.Get<ui::Frame>()->AnchoredPosition(), {height, height}, kBacking);
-    pill.node().SetSiblingIndex(frame.SiblingIndex());
-    auto& backing = frame.Add<TextBacking>();
-    backing.text = text;
-    backing.padding = padding;
-    backing.image = pill;
-    return pill.node();
-}
-
 void BuildPlay(Node& play) {
+    // The score keeps a band of its own along the top, with rounded lower corners and a shadow, which the field slides
+    // under as it comes down: the band is the field's edge, so no block, wall or pick-up mingles with the number.
+    constexpr float kBand = 190;   // from the top of the canvas
+    constexpr float kAbove = 60;   // of the card past the top, so that only its lower corners are round
+    const float middle = kit::kCanvasSize.y - (kBand - kAbove) / 2;
+    kit::Pin(kit::Card(play, "ScoreBand", FromBottom(540, middle), {kit::kCanvasSize.x, kBand + kAbove}, kBacking),
+             kit::Edge::Top);
     auto& score = play.Add<ScoreCounter>();
-    score.textComponent = Number(play, FromBottom(540, 1780), kit::kTitleSize);
-    score.hideZeroScore = true;
-    kit::Pin(Backed(*score.textComponent, 150, 70), kit::Edge::Top);
+    score.textComponent = Number(play, FromBottom(540, kit::kCanvasSize.y - kBand / 2), kit::kTitleSize);
     kit::Pin(score.textComponent->node(), kit::Edge::Top);
-    score.textComponent->node().Need<TextBacking>().givesWay = true;
 }
 
 /// A paper card of the game over, closed by the restart prompt; the texts that both cards share lie over it.
@@ -222,41 +209,6 @@ Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
 }
 
 }  // namespace
-
-void TextBacking::LateUpdate() {
-    if (!text || !image) return;
-    const bool shown = text->Enabled() && !text->Value().empty();
-    image->SetEnabled(shown);
-    if (!shown) return;
-    ui::Frame& frame = *image->node().Get<ui::Frame>();
-    frame.SetWidth(std::max(frame.Size().y, text->PreferredSize().x + padding));
-    if (givesWay) GiveWay(frame.ScreenRect());
-}
-
-void TextBacking::GiveWay(const Rect& area) {
-    constexpr float kUnderAlpha = 0.25f;
-    constexpr float kFadesPerSecond = 6;
-    constexpr float kNumberAbove = 0.6f;  // a pick-up's count floats over it, in world units
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    bool covers = false;
-    for (const SpawnItem* item : Node::FindComponents<SpawnItem>()) {
-        if (!item->node().ActiveInTree()) continue;
-        const Vec3 at = item->node().Position();
-        // A wall stays thin however tall it stands: its height says nothing of its reach to the sides.
-        const Vec2 half{item->HalfWidth(), std::max(item->Extent(), 0.5f)};
-        const Vec3 low = camera->WorldToScreen(at - Vec3{half.x, half.y, 0});
-        const Vec3 high = camera->WorldToScreen(at + Vec3{half.x, half.y + kNumberAbove, 0});
-        if (area.Overlaps({Vec2(low), Vec2(high)})) {
-            covers = true;
-            break;
-        }
-    }
-    shown = MoveTowards(shown, covers ? kUnderAlpha : 1, Time::Delta() * kFadesPerSecond);
-    if (imageAlpha < 0) imageAlpha = image->Alpha();
-    text->SetAlpha(shown);
-    image->SetAlpha(imageAlpha * shown);
-}
 
 void SoundSwitch::Apply(bool on) {
     if (VornAudio::AudioManager* audio = VornAudio::AudioManager::Instance()) audio->SetMute(!on);

@@ -8,6 +8,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
+#include "framework/GameFramework/SimpleGame/menus.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
 #include "games/ball_snake/play/level.h"
@@ -23,6 +24,7 @@ namespace {
 
 using GameFramework::Game;
 using GameFramework::SimpleGame::ContinueManager;
+using GameFramework::SimpleGame::ScoreCounter;
 using GameFramework::SimpleGame::ScoreManager;
 
 /// Starts with one tap and never steers: the head climbs the middle column, which no wall crosses, until a block
@@ -213,30 +215,33 @@ Item& OnTheField(TestApp& app, const char* what) {
     return *found;
 }
 
-TEST(BallSnake, TheScoreFadesWhileABlockPassesUnderItSoThatItsNumberShows) {
-    TestApp app;
-    app.Enter("PlaySnake");
-    app.AutoplayUntil("a first point",
-                      [] { return ScoreManager::Instance() && ScoreManager::Instance()->Score() >= 1; });
-    const TextBacking& backing = *Node::FindComponent<TextBacking>();
-    ASSERT_TRUE(backing.givesWay);
-    const ui::Text& score = *backing.text;
-    const Rect pill = score.node().Need<ui::Frame>().ScreenRect();
-    const float unit = Screen::Width() / 10.8f;  // the field is 10.8 units across
+TEST(BallSnake, TheScoreStaysWholeOnItsBandWhileTheFieldPassesUnderIt) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlaySnake");
+        app.AutoplayUntil("a first point",
+                          [] { return ScoreManager::Instance() && ScoreManager::Instance()->Score() >= 1; });
+        const ScoreCounter* counter = nullptr;  // the play's, not the game over's
+        for (const ScoreCounter* candidate : Node::FindComponents<ScoreCounter>()) {
+            if (candidate->node().ActiveInTree()) counter = candidate;
+        }
+        ASSERT_TRUE(counter) << size.y;
+        const ui::Text& score = *counter->textComponent;
+        const Rect number = score.node().Need<ui::Frame>().ScreenRect();
+        const Node& band = *Node::Find("ScoreBand");
+        const Rect face = band.Child("Face").Need<ui::Frame>().ScreenRect();
+        // The band runs across the whole width from the very top, and the number lies on it.
+        EXPECT_LE(face.min.x, 0) << size.y;
+        EXPECT_GE(face.max.x, Screen::Width()) << size.y;
+        EXPECT_GE(face.max.y, Screen::Height()) << size.y;
+        EXPECT_LT(face.min.y, number.min.y) << size.y;
+        EXPECT_GT(face.min.y, Screen::Height() * 0.85f) << size.y << ": the band takes little of the field";
 
-    Block& block = OnTheField<Block>(app, "a block on the field");
-    HoldAlone(app, block, pill.Center());
-    EXPECT_LT(score.Alpha(), 0.3f);
-    HoldAlone(app, block, pill.Center() - Vec2{0, Screen::Height() * 0.6f});
-    EXPECT_FLOAT_EQ(score.Alpha(), 1);
-
-    // A tall wall a block's width beside the pill is not under it, and the score stays whole; one across it is.
-    Bar& wall = OnTheField<Bar>(app, "a wall on the field");
-    wall.SetHeight(8);
-    HoldAlone(app, wall, {pill.max.x + unit, pill.Center().y});
-    EXPECT_FLOAT_EQ(score.Alpha(), 1);
-    HoldAlone(app, wall, pill.Center());
-    EXPECT_LT(score.Alpha(), 0.3f);
+        Block& block = OnTheField<Block>(app, "a block on the field");
+        HoldAlone(app, block, number.Center());
+        EXPECT_FLOAT_EQ(score.Alpha(), 1) << size.y;
+        EXPECT_TRUE(band.ActiveInTree()) << size.y;
+    }
 }
 
 TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
