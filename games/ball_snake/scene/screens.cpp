@@ -110,8 +110,8 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
 void BuildPlay(Node& play) {
     // The score keeps a band of its own along the top, with rounded lower corners and a shadow, which the field slides
     // under as it comes down: the band is the field's edge, so no block, wall or pick-up mingles with the number.
-    constexpr float kBand = 190;   // from the top of the canvas
-    constexpr float kAbove = 60;   // of the card past the top, so that only its lower corners are round
+    constexpr float kBand = 190;  // from the top of the canvas
+    constexpr float kAbove = 60;  // of the card past the top, so that only its lower corners are round
     const float middle = kit::kCanvasSize.y - (kBand - kAbove) / 2;
     kit::Pin(kit::Card(play, "ScoreBand", FromBottom(540, middle), {kit::kCanvasSize.x, kBand + kAbove}, kBacking),
              kit::Edge::Top);
