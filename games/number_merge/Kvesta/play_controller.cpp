@@ -201,8 +201,9 @@ Routine PlayController::IEMoveSameTile(Tile* begin, Tile* end) {
     Tile* waypointOf = begin->tileMoveBefore;
     Vec3 waypoint = GetGridPos(*waypointOf);
     Node& object = *begin->transform;
-    // The group pours into the tapped tile: the others' numbers fade in the first part of the way and their stars
-    // go, so that only the tapped tile's number is read and the digits of a long group do not bunch up as it closes.
+    // The group pours into the tapped tile: the others' numbers fade in the first fifth of the way, before any two
+    // of them come close enough to stack up on a tile, and their stars go, so that only the tapped tile's number is
+    // read.
     // A tile taken from the pool again gets its colours back when it is placed.
     if (begin->star) begin->star->SetActive(false);
     const float numberAlpha = begin->textMeshRender ? begin->textMeshRender->Alpha() : 1;

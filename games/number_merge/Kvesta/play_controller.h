@@ -47,7 +47,7 @@ public:
     static constexpr float kShakeAngle = 12;         // degrees, at its start
     static constexpr float kPopTime = 0.2f;          // seconds; shorter than a drop, so no tap can meet it
     static constexpr float kPopSwell = 0.15f;        // of the tile's size, at its height
-    static constexpr float kNumberFadeShare = 0.5f;  // of a glide, in which a glider's number fades out
+    static constexpr float kNumberFadeShare = 0.2f;  // of a glide, in which a glider's number fades out
 
 private:
     Routine IEMoveSameTile(Tile* begin, Tile* end);

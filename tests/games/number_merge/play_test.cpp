@@ -161,6 +161,54 @@ TEST(NumberMergePlay, AGroupPoursIntoTheTappedTileWhoseNumberAloneIsReadOnTheWay
     ExpectSettledBoard();
 }
 
+// Gliders close up on one another and on the tapped tile as they pour in: a straight row from its end, and an L
+// whose far members turn a corner over the near one. Wherever two of the group overlap by more than a quarter of a
+// tile, at most one of them still shows its number, so that no digits stack up on a tile.
+TEST(NumberMergePlay, NoTwoTilesOfAPouringGroupShowTheirNumbersOverEachOther) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> board;
+        int row, col;
+    };
+    const std::vector<Case> cases = {
+        {"row", {{5, 5, 5, 5, 5}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}}, 4, 0},
+        {"corner", {{5, 5, 5, 2, 1}, {3, 4, 5, 4, 3}, {1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {1, 2, 1, 2, 1}}, 3, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Components::ResetForTests();
+        TestApp app;
+        StoreBoard(app, test.board);
+        app.Enter("PlayMerger13");
+        WaitForBoard(app);
+        const auto* tapped = Components::GameBoard.tiles(test.row, test.col);
+        const int number = tapped->number;
+        const float close = 0.75f * Components::GameBoard.playArea.tileSize.x;
+        TapCell(app, test.row, test.col);
+        int frames = 0;
+        while (tapped->number == number && frames++ < 60) {
+            std::vector<const Kvesta::Component::Tile*> group = {tapped};
+            for (int id : Components::MapTile->GetListObjID()) {
+                const auto* tile = Components::MapTile->Get(id);
+                if (tile->isMove && tile != tapped) group.push_back(tile);
+            }
+            ASSERT_GT(group.size(), 1u);
+            for (size_t a = 0; a < group.size(); ++a) {
+                for (size_t b = a + 1; b < group.size(); ++b) {
+                    const float apart = glm::distance(group[a]->transform->Position(), group[b]->transform->Position());
+                    if (apart >= close) continue;
+                    const bool both = group[a]->textMeshRender->Alpha() > 0 && group[b]->textMeshRender->Alpha() > 0;
+                    EXPECT_FALSE(both) << "frame " << frames << ": tiles " << a << " and " << b;
+                }
+            }
+            app.RunFrames();
+        }
+        EXPECT_EQ(tapped->number, number + 1);
+        app.WaitUntil("the refill", BoardIsReady);
+        ExpectSettledBoard();
+    }
+}
+
 // On a frame longer than a glide, the move ends and refills the board inside the tap itself.
 TEST(NumberMergePlay, AMergeThatEndsWithinOneSlowFrameRefillsTheBoard) {
     TestApp app;
