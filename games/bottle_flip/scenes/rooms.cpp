@@ -620,17 +620,19 @@ void BuildTitle(Node& root) {
                                         kEyeDistance + (kOffTheWall.z - kEyeDistance) * kNearer});
     sign.SetLocalScale(kNearer);
     title.sign = sign;
-    Model(sign, "Board",
-          (Shape::Box({5.6f, 2.5f, 0.2f}, 0.12f, 2).Colored(Color::Hex(0xFFF8EE)) +
-           Shape::Box({5.9f, 2.8f, 0.12f}, 0.12f, 2).At({0, 0, 0.1f}).Colored(Color::Hex(0x2E6FD8)) +
-           Shape::Rod({-2.2f, 1.35f, 0.1f}, {-1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
-           Shape::Rod({2.2f, 1.35f, 0.1f}, {1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)))
-              .ToMesh())
-        .Need<MeshRenderer>()
-        .castsShadow = false;  // from out here its shadow would fall far from it, across the wall
+    // The cream face comes last: as the sign fades, its parts are drawn over one another in this order.
+    Node& board = Model(sign, "Board",
+                        (Shape::Rod({-2.2f, 1.35f, 0.1f}, {-1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
+                         Shape::Rod({2.2f, 1.35f, 0.1f}, {1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
+                         Shape::Box({5.9f, 2.8f, 0.12f}, 0.12f, 2).At({0, 0, 0.1f}).Colored(Color::Hex(0x2E6FD8)) +
+                         Shape::Box({5.6f, 2.5f, 0.2f}, 0.12f, 2).Colored(Color::Hex(0xFFF8EE)))
+                            .ToMesh());
+    board.Need<MeshRenderer>().castsShadow = false;  // from out here its shadow would fall far from it, across the wall
+    title.board = board.Need<MeshRenderer>();
     Node& face = sign.AddChild("Face", {0, 0, -0.12f});
     face.SetLocalScale(0.005f);
     ui::Canvas::InWorld(face, {1080, 480});
+    title.face = face.Add<ui::Group>();
     ui::Text& bottle = ui::AddText(face, "Title", "BOTTLE FLIP", {0, 50}, 190, kit::kInk);
     bottle.SetOutline(10, kit::kSun);
     // Inside the cream face with a margin on each side: the face is 1120 units of this canvas wide.

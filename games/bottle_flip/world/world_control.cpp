@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
 #include "engine/core/data_reader.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
@@ -83,16 +84,16 @@ void GameTitle::Hide() {
     Rest();
     if (!sign) return;
     away = true;
-    thisAnimation = Tween::LocalMoveY(*sign, restY + rise, seconds).SetEase(Ease::InBack);
+    // Sliding all the way up, it would pass behind the level bar and the gems: it fades out on the way instead.
+    thisAnimation = Tween::Progress(*this, seconds, [this](float t) {
+                        Place(restY + lift * Eased(Ease::InBack, t), 1 - t);
+                    }).OnComplete(*this, [this] { Place(restY + rise, 1); });
 }
 
 void GameTitle::Away() {
     Rest();
     away = true;
-    if (!sign) return;
-    Vec3 position = sign->LocalPosition();
-    position.y = restY + rise;
-    sign->SetLocalPosition(position);
+    Place(restY + rise, 1);
 }
 
 void GameTitle::Rest() {
@@ -102,9 +103,16 @@ void GameTitle::Rest() {
         restY = sign->LocalPosition().y;
         rested = true;
     }
+    Place(restY, 1);
+}
+
+void GameTitle::Place(float y, float alpha) {
+    if (!sign) return;
     Vec3 position = sign->LocalPosition();
-    position.y = restY;
+    position.y = y;
     sign->SetLocalPosition(position);
+    if (board) board->SetTint(board->Tint().WithAlpha(alpha));
+    if (face) face->SetAlpha(alpha);
 }
 
 // The random-level list

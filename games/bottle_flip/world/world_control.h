@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 
 class Animator;
 
@@ -71,14 +72,17 @@ private:
     Ref<BootleGameManager> manager;
 };
 
-/// The title sign on the wall, which slides up out of view when play begins.
+/// The title sign on the wall, which lifts a little and fades away when play begins.
 class GameTitle final : public Component {
 public:
     static inline Ref<GameTitle> Instance;
 
-    Ref<Node> sign;  // what moves
-    float rise = 9;  // units
-    float seconds = 0.6f;
+    Ref<Node> sign;       // what moves
+    Ref<Renderer> board;  // what fades with the face
+    Ref<ui::Group> face;
+    float lift = 0.3f;  // units, while it fades: short of the level bar and the gems at the top of the screen
+    float rise = 9;     // units, where it waits, out of view, once it has faded
+    float seconds = 0.35f;
 
     void Show();
     void Hide();
@@ -90,6 +94,7 @@ protected:
 
 private:
     void Rest();
+    void Place(float y, float alpha);
 
     Tween thisAnimation;
     float restY = 0;

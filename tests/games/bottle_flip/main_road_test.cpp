@@ -4,6 +4,8 @@
 
 #include "engine/animation/particles.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/frame.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/ui/windows.h"
 #include "games/bottle_flip/world/world_control.h"
@@ -87,6 +89,33 @@ void Crash(TestApp& app) {
     app.SetPlayer(nullptr);
 }
 
+// The title leaves as play begins, while the HUD comes in at the top of the screen: it fades out before its board
+// reaches the gems, the lowest part of that HUD, rather than sliding behind them.
+TEST(BottleFlip, TheTitleFadesAwayBeforeItReachesTheGemsAndComesBackWhole) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayBootle");
+        app.Wait(0.5f);
+        const GameTitle& title = *GameTitle::Instance;
+        const float restY = title.sign->Position().y;
+        app.Tap(Field());
+        const Node& gems = *BottleUIManager::Instance()->GamePlayHUD()->gemsLabel->node().Parent();
+        const Node& board = title.board->node();
+        const auto onScreen = [&board](float y) { return Camera::Main()->WorldToScreen(board.ToWorld({0, y, 0})).y; };
+        int frames = 0;
+        for (; title.sign->Position().y < restY + 5 && frames < 60; ++frames) {
+            EXPECT_FLOAT_EQ(title.board->Tint().a, title.face->Alpha());
+            if (title.face->Alpha() > 0) {
+                EXPECT_LT(onScreen(1.4f), ui::FrameOf(gems).ScreenRect().min.y) << size.y << " frame " << frames;
+            }
+            app.RunFrames(1);
+        }
+        EXPECT_LT(frames, 60) << "it is gone within a second";
+        EXPECT_GT(onScreen(-1.4f), Screen::Size().y) << "it waits out of view, above the screen";
+        EXPECT_GT(title.sign->Position().y, restY + 5) << "out of view, where it waits";
+    }
+}
+
 TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwice) {
     TestApp app;
     app.Enter("PlayBootle");
@@ -132,6 +161,9 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     app.WaitUntil(
         "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
     EXPECT_TRUE(app.Sees("TAP TO PLAY"));
+    EXPECT_FLOAT_EQ(GameTitle::Instance->sign->Position().y, titleY) << "the title hangs whole again";
+    EXPECT_EQ(GameTitle::Instance->face->Alpha(), 1);
+    EXPECT_EQ(GameTitle::Instance->board->Tint().a, 1);
 
     // A crash offers a second chance; the decline comes a second later.
     app.Tap(Field());
