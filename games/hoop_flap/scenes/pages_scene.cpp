@@ -245,9 +245,10 @@ void BuildTutorialPage(Node& canvas) {
 void BuildPausePage(Node& canvas, GamePage& game) {
     Node& page = DimmedPage(canvas, "PausePage");
     auto& pause = page.Add<PausePage>();
-    Translated(kit::Heading(page, "Paused", At(540, 780), kit::kPaper));
-    kit::Body(page, "Tap anywhere to play on", At(540, 880), kit::kPaper);
-    SoundButton& sound = AddSoundButton(page, At(540, 1120), kit::kPaper);
+    // Below the two lines of a combo, which stays up while the game is paused.
+    Translated(kit::Heading(page, "Paused", At(540, 880), kit::kPaper));
+    kit::Body(page, "Tap anywhere to play on", At(540, 980), kit::kPaper);
+    SoundButton& sound = AddSoundButton(page, At(540, 1160), kit::kPaper);
     pause.soundButton = ui::FrameOf(sound.node());
     // There is no vibration switch in this game; its place stays empty.
     pause.vibrateButton = ui::FrameOf(ui::AddPanel(page, "Vibrate", At(540, 1300), {}));

@@ -481,6 +481,31 @@ TEST(HoopFlapRules, ThePauseSheetPlaysOnAtATouchButItsSoundSwitchOnlySwitches) {
     EXPECT_EQ(Varuv::i()->body->Type(), BodyType::Dynamic);
 }
 
+TEST(HoopFlapMends, APauseDuringACombosTwoLinesPutsItsHeadingBelowThem) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        EnterGame(app);
+        app.Tap("PLAY");
+        TapField(app);
+        GamePage& page = *GamePage::i();
+        page.PlayEventText("Combo!\nx17", page.xXColors[2]);
+        app.Wait(0.35f);  // the pop has settled
+        app.Tap("Pause");
+        const auto combo = page.EventText->Quads();
+        ASSERT_FALSE(combo.empty());
+        const float comboBottom = ui::FrameOf(*page.EventText).ToScreen(combo.back().corners[2]).y;
+        ui::Text* heading = nullptr;
+        for (ui::Text* text : PausePage::i()->node().GetAllBelow<ui::Text>()) {
+            if (text->Value() == "PAUSED") heading = text;
+        }
+        ASSERT_NE(heading, nullptr);
+        const auto quads = heading->Quads();
+        ASSERT_FALSE(quads.empty());
+        EXPECT_GT(comboBottom - ui::FrameOf(*heading).ToScreen(quads.front().corners[0]).y, 0.03f * size.y);
+    }
+}
+
 TEST(HoopFlapMends, OnATallScreenThePauseSheetsSoundSwitchIsClearOfTheScore) {
     TestApp app({.size = {540, 1200}});
     EnterGame(app);
