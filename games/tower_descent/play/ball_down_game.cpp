@@ -115,8 +115,6 @@ void BallDownGame::onFinish() {
     SoundsMan::Play("game_compl", 0);
     // The next level is kept at once, so that leaving from the window, or the app closing, does not lose the win.
     auto& stats = BallDownStats::Instance();
-    // A score reached by winning is a record too, though the run may end without a crash.
-    stats.setBestScores(std::max(stats.bestScores(), stats.scores()));
     m_wonLevel = stats.level();
     stats.setLevel(m_wonLevel < std::numeric_limits<int>::max() ? m_wonLevel + 1 : m_wonLevel);
     if (m_ui) m_ui->ShowWin(m_wonLevel);

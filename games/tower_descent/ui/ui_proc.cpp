@@ -73,8 +73,8 @@ void WndGameOver::Show(bool canContinue, int scores, float) {
     if (m_txtScores) {
         if (auto* fx = m_txtScores->node().Get<EffectProc>()) fx->Add<FxScore>(0, scores, kCountUp);
     }
-    // The record counts the run just ended, which the run stores only after this.
-    if (m_txtBest) m_txtBest->SetNumber(std::max(BallDownStats::Instance().bestScores(), scores));
+    // Read before the run stores the new best.
+    if (m_txtBest) m_txtBest->SetNumber(BallDownStats::Instance().bestScores());
     const bool offer = canContinue && (ADs::kInEditor || (AdsAll::Instance && AdsAll::Instance->CheckVideoAvailable()));
     if (m_restart) m_restart->SetActive(!offer);
     if (m_continue) m_continue->SetActive(offer);

@@ -77,7 +77,7 @@ TEST_F(Rules, TwoWallsUnderTheBallCrashItOnceAndKeepTheScoreForTheContinue) {
     EXPECT_EQ(app.Store().GetInt("best_scores"), 3);
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
     EXPECT_TRUE(app.Sees("3"));
-    EXPECT_EQ(UIProc::_instance->m_wndGameOver->m_txtBest->Value(), "3") << "the first crash's score is the record";
+    EXPECT_EQ(UIProc::_instance->m_wndGameOver->m_txtBest->Value(), "0") << "the record as it stood before the crash";
     // Whatever else reports against the shattered ball changes nothing.
     Mover().BallWall();
     Mover().Kill();

@@ -167,15 +167,14 @@ TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
     }
 }
 
-TEST(Windows, AWinAndItsScoreAreKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
+TEST(Windows, AWinIsKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
     TestApp app;
     app.Enter("PlayBallDown");
     WinOnce(app);
     EXPECT_TRUE(app.Sees("Level 1\nCOMPLETED!"));
     EXPECT_GT(WinConfetti(), 0) << "the window opens with a burst";
-    const int score = app.Store().GetInt("scores");
-    EXPECT_GT(score, 0);
-    EXPECT_EQ(app.Store().GetInt("best_scores"), score) << "the win's score is a record, though no crash came";
+    EXPECT_GT(app.Store().GetInt("scores"), 0);
+    EXPECT_EQ(app.Store().GetInt("best_scores"), 0) << "only a crash makes a record";
     app.ReturnToHub();
     app.Enter("PlayBallDown");
     app.Wait(0.5f);
