@@ -29,7 +29,7 @@ void Fill(Assets& assets) {
         board.colorFillsV.push_back(Sprite::Load(fmt::format("number_merge/tiles/join_side_{:02}", look)));
     }
     // Ink or paper, whichever reads better on each body.
-    static constexpr uint32_t kBodies[kLooks] = {0x7FD8BE, 0xFFD166, 0xFF9F68, 0xFF7A9A, 0x4DA8FF, 0x8C6BFF,
+    static constexpr uint32_t kBodies[kLooks] = {0x7FD8BE, 0xFFD166, 0xFF9F68, 0xFF7A9A, 0x4DA8FF, 0x9D82FF,
                                                  0x2EC4A6, 0xF25F5C, 0x3D5A80, 0xE9A23B, 0x81B29A, 0xC77DFF,
                                                  0xB5179E, 0x5E60CE, 0x3A0CA3, 0x1F2544};
     for (uint32_t body : kBodies) board.colorNumbersInside.push_back(kit::TextOn(Color::Hex(body)));

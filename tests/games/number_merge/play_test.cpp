@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <climits>
 #include <string>
 
+#include "engine/core/resources.h"
 #include "engine/core/screen.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +14,7 @@
 #include "games/number_merge/Kvesta/skill_controller.h"
 #include "games/number_merge/Kvesta/ui_controller.h"
 #include "games/number_merge/number_merge.h"
+#include "games/number_merge/scenes/scenes.h"
 #include "kit/buttons.h"
 #include "kit/palette.h"
 #include "shell/house_ads/my_ads.h"
@@ -101,6 +104,31 @@ TEST(NumberMergePlay, ABoardOfOneNumberMergesWithoutVanishingAndAnLShapedGroupAr
     ExpectSettledBoard();
     EXPECT_EQ(Components::GameData.score, 75);
     EXPECT_THAT(Errors::All(), testing::IsEmpty());
+}
+
+// Each of the sixteen tile looks: its two joins are the body's colour, so that a group reads as one shape, and its
+// number keeps 4.5:1 on that colour.
+TEST(NumberMergePlay, EveryTileLooksNumberReadsOnItsBodyAndItsJoinsMatchIt) {
+    TestApp app;
+    app.Boot();
+    const auto fillOf = [](const std::string& path) {
+        const std::optional<std::string> svg = Resources::Read(path);
+        EXPECT_TRUE(svg) << path;
+        const size_t at = svg ? svg->find("fill=\"#") : std::string::npos;
+        EXPECT_NE(at, std::string::npos) << path;
+        if (at == std::string::npos) return Color{};
+        return Color::Hex(static_cast<uint32_t>(std::stoul(svg->substr(at + 7, 6), nullptr, 16)));
+    };
+    const auto& inside = number_merge::Content().board.colorNumbersInside;
+    ASSERT_EQ(inside.size(), 16u);
+    for (int look = 1; look <= 16; ++look) {
+        SCOPED_TRACE(look);
+        const std::string name = fmt::format("{:02}.svg", look);
+        const Color body = fillOf("number_merge/tiles/tile_" + name);
+        EXPECT_EQ(fillOf("number_merge/tiles/join_up_" + name), body);
+        EXPECT_EQ(fillOf("number_merge/tiles/join_side_" + name), body);
+        EXPECT_GE(kit::Contrast(inside[look - 1], body), 4.5f);
+    }
 }
 
 // Every tap is answered: a tile that cannot merge shakes and is left as it was, and a merged tile swells and settles.
