@@ -9,12 +9,15 @@
 #include "games/cannon_tower/play/game_manager.h"
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
+#include "games/cannon_tower/play/tank_animation.h"
 #include "kit/palette.h"
 
 namespace cannon_tower {
 namespace {
 
 constexpr float kBurstTime = 0.4f;
+// Above the character's feet, about the middle of its body.
+constexpr float kGatherHeight = 0.7f;
 
 void PlayAll(Node& node) {
     for (auto* system : node.GetAllBelow<ParticleSystem>(Search::Active)) {
@@ -152,8 +155,14 @@ void Particles_Manager::PlayBoostEffect(bool _isEnable) {
 
 void Particles_Manager::PlayGatherFeverPaticles(bool _isEnable) {
     if (!FeverModeGatherParticle) return;
-    FeverModeGatherParticle->SetActive(_isEnable);
-    if (_isEnable) PlayAll(*FeverModeGatherParticle);
+    if (!_isEnable) {
+        Hide(FeverModeGatherParticle);
+        return;
+    }
+    // The sparks rush in on the character, on whichever base it stands.
+    const TankElement* cannon = TankAnimation::instance ? TankAnimation::instance->CurrentTank.Get() : nullptr;
+    const Vec3 at = cannon ? cannon->node().Position() : FeverModeGatherParticle->Position();
+    Show(FeverModeGatherParticle, at + Vec3{0, kGatherHeight, 0});
 }
 
 void Particles_Manager::PlaySplashParticle(Vec3 _pos, Vec3 _forward) {

@@ -319,15 +319,19 @@ void BuildEffects() {
                                                                .color = Color::Hex(0xFF8A3D),
                                                                .sprite = Sprite::Glow(),
                                                                .additive = true});
-    effects.FeverModeGatherParticle = effect("Gather", {.rate = 60,
+    // Sparks streaking in on the character while the fever charges; warm and opaque enough to read over the
+    // white walkway and the yellow chick.
+    effects.FeverModeGatherParticle = effect("Gather", {.rate = 70,
                                                         .loop = true,
-                                                        .emitter = Emitter::Sphere(2.5f).OnEdge(),
-                                                        .life = 0.5f,
-                                                        .speed = -5,
-                                                        .size = {0.15f, 0.3f},
-                                                        .color = Color::Hex(0xFFE17A),
-                                                        .sprite = Sprite::Glow(),
-                                                        .additive = true});
+                                                        .emitter = Emitter::Sphere(2).OnEdge(),
+                                                        .life = 0.42f,
+                                                        .speed = -4.4f,
+                                                        .size = {0.08f, 0.13f},
+                                                        .palette = {Color::Hex(0xFF8A3D), kit::kSun, kit::kCoral},
+                                                        .fadeIn = 0.15f,
+                                                        .fadeOut = 0.25f,
+                                                        .sizeOverLife = Curve::Linear({{0, 1}, {1, 0.4f}}),
+                                                        .streak = 0.07f});
     effects.RingBoostParticle = effect("RingBoost", {.rate = 80,
                                                      .loop = true,
                                                      .emitter = Emitter::Ring(4.8f, 70),

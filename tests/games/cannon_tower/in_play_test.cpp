@@ -5,6 +5,7 @@
 
 #include "engine/physics3d/physics3d.h"
 #include "engine/services/store.h"
+#include "games/cannon_tower/look/effects.h"
 #include "games/cannon_tower/play/ball_element.h"
 #include "games/cannon_tower/play/balls_manager.h"
 #include "games/cannon_tower/play/base_manager.h"
@@ -12,6 +13,7 @@
 #include "games/cannon_tower/play/level_manager.h"
 #include "games/cannon_tower/play/rings_manager.h"
 #include "games/cannon_tower/play/stack_manager.h"
+#include "games/cannon_tower/play/tank_animation.h"
 #include "games/cannon_tower/ui/hud.h"
 #include "games/cannon_tower/ui/menu.h"
 #include "shell/prompts/my_rate.h"
@@ -212,9 +214,14 @@ TEST_F(InPlay, AHeldFingerFiresFasterAndFillsTheBarOnItsHundredAndFirstFrame) {
     EXPECT_EQ(balls.counter, before);
     EXPECT_EQ(balls.thisUpdate, &BallsManager::StartFiring_Fever);
     EXPECT_EQ(balls.barCounter, 0);
+    // While it charges, sparks gather on the character, not back at the tower.
+    const Node& sparks = *Particles_Manager::instance->FeverModeGatherParticle;
+    EXPECT_TRUE(sparks.ActiveInTree());
+    EXPECT_LT(glm::distance(sparks.Position(), TankAnimation::instance->CurrentTank->node().Position()), 1.0f);
     app.Wait(1.5f);
     EXPECT_EQ(balls.thisUpdate, &BallsManager::PowerBallsFire_Auto);
     EXPECT_GT(balls.counter, before + 3);
+    EXPECT_FALSE(sparks.ActiveInTree());
 }
 
 TEST_F(InPlay, TheTowerSpinsItsBlocksInTurnAndSinksOneStepForEachBlockTaken) {
