@@ -621,9 +621,10 @@ void BuildTitle(Node& root) {
     sign.SetLocalScale(kNearer);
     title.sign = sign;
     // The cream face comes last: as the sign fades, its parts are drawn over one another in this order.
+    // The ropes run on past the top of the tallest frame, so the sign never hangs from thin air.
     Node& board = Model(sign, "Board",
-                        (Shape::Rod({-2.2f, 1.35f, 0.1f}, {-1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
-                         Shape::Rod({2.2f, 1.35f, 0.1f}, {1.2f, 4, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
+                        (Shape::Rod({-2.2f, 1.35f, 0.1f}, {-0.35f, 6.5f, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
+                         Shape::Rod({2.2f, 1.35f, 0.1f}, {0.35f, 6.5f, 0.1f}, 0.03f).Colored(Color::Hex(0x5D6488)) +
                          Shape::Box({5.9f, 2.8f, 0.12f}, 0.12f, 2).At({0, 0, 0.1f}).Colored(Color::Hex(0x2E6FD8)) +
                          Shape::Box({5.6f, 2.5f, 0.2f}, 0.12f, 2).Colored(Color::Hex(0xFFF8EE)))
                             .ToMesh());
