@@ -165,7 +165,8 @@ void TippingShelf(Node& room, const Entry& piece, float x, float w, float h) {
     shelf.Add<Body3D>(BodyType::Kinematic);
     Solid(shelf, {w, kBoardThickness, kColliderDepth}, {w / 2, 0, 0});
     Model(shelf, "Model", ShelfBoardMesh(w), {w / 2, 0, 0});
-    Ropes(shelf, w, true, {w / 2, 0, 0});
+    // The rope hangs from above and stays plumb as the board turns: it meets the board inside it, by the pivot.
+    Ropes(room, w, true, {x + w / 2, h - kBoardThickness / 2 - 0.15f, 0});
     shelf.Add<BreakRightMover>().angleTurn = piece.Get("angle", -30, -180, 180);
     AddContactSound(shelf, "shelf");
     const int books = piece.file.Number(piece.json, "books", 0, 0, kMostBooks);

@@ -154,6 +154,12 @@ TEST_P(EveryRoom, IsCrossedByTouchesAndItsPropsDoTheirPart) {
         },
         60);
     EXPECT_EQ(BootleGameManager::Instance()->SessionCrashed, 0) << "won at the first try; it fell " << crash;
+    // Whatever the props did on the way, every rope still hangs straight down.
+    for (const MeshRenderer* renderer : Node::FindComponents<MeshRenderer>()) {
+        if (renderer->node().Name() == "Ropes") {
+            EXPECT_GT(renderer->node().Up().y, 0.9999f) << renderer->node().Path();
+        }
+    }
     for (const std::string& prop : PropsOf(room.room)) EXPECT_TRUE(witness.met.contains(prop)) << prop;
     const std::set<std::string>& met = witness.met;
     const std::pair<const char*, const char*> effects[] = {{"car", "car rides"},
