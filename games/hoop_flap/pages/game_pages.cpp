@@ -182,6 +182,12 @@ void ScorePage::OnPassHoop(int /*swish*/) {
     if (!currentChallenge && score && PevvyStats::i()) score->SetNumber(PevvyStats::i()->GetScore());
 }
 
+void ScorePage::OnBackToMenu() {
+    Hide();
+    // The menu's title slides in where the cross stands; the cross leaves at once instead of fading over it.
+    if (cross) cross->node().SetActive(false);
+}
+
 void ScorePage::OnGameOver(GameOverType type) {
     if (type == GameOverType::Success || !cross || cross->node().Active()) return;
     if (failSound) failSound->Play();

@@ -71,7 +71,7 @@ public:
     void OnPassHoop(int swish) override;
     void OnGameOver(GameOverType type) override;
     void OnContinue() override { Show(); }
-    void OnBackToMenu() override { Hide(); }
+    void OnBackToMenu() override;
 
 protected:
     void Awake() override;

@@ -202,6 +202,30 @@ TEST(HoopFlapMends, TheRibbonOfANewBestLiesAcrossTheScoresAndClearOfTheBallAndIt
     }
 }
 
+TEST(HoopFlapMends, TheCrossLeavesAsTheMenuComesBackInsteadOfFadingOverItsTitle) {
+    // Declined, or left to run out: either way the menu slides in under where the cross stands.
+    for (const bool decline : {true, false}) {
+        SCOPED_TRACE(decline ? "declined" : "run out");
+        TestApp app;
+        EnterGame(app);
+        ScoreTwoAndCrash(app);
+        const ScorePage& score = *ScorePage::i();
+        app.WaitForButton("NO THANKS", 3);
+        ASSERT_TRUE(score.cross->node().ActiveInTree());
+        if (decline) {
+            app.Tap("NO THANKS");
+        } else {
+            app.WaitUntil(
+                "the offer's end", [] { return MenuPage::i()->IsVisible(); }, ContinuePage::kOfferSeconds + 1);
+        }
+        ASSERT_TRUE(MenuPage::i()->IsVisible());
+        EXPECT_FALSE(score.cross->node().ActiveInTree());
+        app.Wait(1);
+        EXPECT_FALSE(score.cross->node().ActiveInTree());
+        EXPECT_EQ(score.self->Alpha(), 0);
+    }
+}
+
 TEST(HoopFlapMends, TheNextGameEndsTheCelebrationOfANewBest) {
     TestApp app;
     EnterGame(app);
