@@ -222,8 +222,7 @@ GameUI& BuildHud(Node& canvas) {
     display.m_core = levels;
     display.m_imgBar = kit::ProgressBar(levels, {0, 0}, {470, 34}, kit::kSky);
     ui::AddImage(levels, "Now", Sprite::Circle(), {-290, 0}, Vec2(116), kit::kSky);
-    display.m_txtNumL =
-        kit::Label(levels, "1", {-290, 0}, kit::kHeadingSize * 0.8f, kit::kPaper).SetAlign(Align::Center);
+    display.m_txtNumL = kit::Label(levels, "1", {-290, 0}, kit::kHeadingSize * 0.8f, kit::kInk).SetAlign(Align::Center);
     ui::AddImage(levels, "Next", Sprite::Circle(), {290, 0}, Vec2(116), kit::kPaper);
     display.m_txtNumR = kit::Label(levels, "2", {290, 0}, kit::kHeadingSize * 0.8f, kit::kInk).SetAlign(Align::Center);
 
@@ -236,7 +235,7 @@ GameUI& BuildHud(Node& canvas) {
     display.m_circleBar->SetActive(false);
 
     Node& warning = ui::AddImage(score, "Warning", Sprite::Circle(), {150, 110}, Vec2(80), kit::kCoral).node();
-    kit::Label(warning, "!", {}, kit::kHeadingSize * 0.8f, kit::kPaper).SetAlign(Align::Center);
+    kit::Label(warning, "!", {}, kit::kHeadingSize * 0.8f, kit::kInk).SetAlign(Align::Center);
     warning.Add<Blink>();
     warning.SetActive(false);
     display.m_objWarning = warning;

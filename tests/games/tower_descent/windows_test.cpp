@@ -18,6 +18,7 @@
 #include "games/tower_descent/tower/road_builder.h"
 #include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
+#include "kit/palette.h"
 #include "shell/house_ads/my_ads.h"
 #include "shell/prompts/my_rate.h"
 #include "tests/support/test_app.h"
@@ -121,6 +122,25 @@ TEST(Windows, TheGameOverCardEndsJustBelowRestartWhenItStandsAlone) {
 }
 
 // The crash comes while a finger holds the screen, most often low on it; a tap or two more must not start the video.
+TEST(Windows, TheHudsFiguresReadOnTheDiscsUnderThem) {
+    TestApp app;
+    app.Enter("PlayBallDown");
+    app.Wait(0.5f);
+    const GameUI& hud = *UIProc::_instance->m_gameUI;
+    const Node& levels = *hud.m_txtNumL->node().Parent();
+    const Node& warning = *hud.m_objWarning;
+    struct Case {
+        const char* what;
+        const ui::Text& figure;
+        const Node& disc;
+    };
+    for (const Case& c : {Case{"this level", *hud.m_txtNumL, levels.Child("Now")},
+                          Case{"the next level", *hud.m_txtNumR, levels.Child("Next")},
+                          Case{"the fire's warning", *warning.GetBelow<ui::Text>(Search::All), warning}}) {
+        EXPECT_GE(kit::Contrast(c.figure.Tint(), c.disc.Get<ui::Image>()->Tint()), 4.5f) << c.what;
+    }
+}
+
 TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size});
