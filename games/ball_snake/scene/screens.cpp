@@ -107,13 +107,14 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(gear.node(), kit::Edge::Top);
 }
 
-void BuildPlay(Node& play) {
+void BuildPlay(Node& band, Node& play) {
     // The score keeps a band of its own along the top, with rounded lower corners and a shadow, which the field slides
-    // under as it comes down: the band is the field's edge, so no block, wall or pick-up mingles with the number.
+    // under as it comes down: the band is the field's edge, so no block, wall or pick-up mingles with the number. It
+    // stays under the game over's veil, so that the field does not grow at its top as the play ends.
     constexpr float kBand = 190;  // from the top of the canvas
     constexpr float kAbove = 60;  // of the card past the top, so that only its lower corners are round
     const float middle = kit::kCanvasSize.y - (kBand - kAbove) / 2;
-    kit::Pin(kit::Card(play, "ScoreBand", FromBottom(540, middle), {kit::kCanvasSize.x, kBand + kAbove}, kBacking),
+    kit::Pin(kit::Card(band, "ScoreBand", FromBottom(540, middle), {kit::kCanvasSize.x, kBand + kAbove}, kBacking),
              kit::Edge::Top);
     auto& score = play.Add<ScoreCounter>();
     score.textComponent = Number(play, FromBottom(540, kit::kCanvasSize.y - kBand / 2), kit::kTitleSize);
@@ -235,6 +236,7 @@ void BuildScreens() {
     catcher.Add<GameFramework::GameScreenButton>().handleRestart = true;
 
     Node& cover = Layer(canvas, "Cover");
+    Node& band = Layer(canvas, "Band");
     Node& play = Layer(canvas, "Play");
     Node& over = Layer(canvas, "GameOver");
     Node& offer = Layer(canvas, "ContinueOffer");
@@ -242,14 +244,14 @@ void BuildScreens() {
     // The menus: never inside a switched layer, so that they hear every change.
     Node& menus = canvas.AddChild("Menus");
 
-    BuildPlay(play);
+    BuildPlay(band, play);
     const GameOverCards cards = BuildGameOver(over);
     BuildContinue(offer);
     BuildCover(cover, canvas, menus);
 
     Activator& byState =
-        AddActivator(menus, {ActivationGroup{.corvels = {cover, back.node()}}, ActivationGroup{.corvels = {play}},
-                             ActivationGroup{.corvels = {over, back.node()}}});
+        AddActivator(menus, {ActivationGroup{.corvels = {cover, back.node()}}, ActivationGroup{.corvels = {band, play}},
+                             ActivationGroup{.corvels = {band, over, back.node()}}});
     menus.Add<ActivatorController_GameState>().activator = byState;
     Activator& byCountdown =
         AddActivator(menus.AddChild("Continue"),
@@ -263,6 +265,7 @@ void BuildScreens() {
     rating.SetActive(false);
 
     // Authored as group 0 shows it.
+    band.SetActive(false);
     play.SetActive(false);
     over.SetActive(false);
     offer.SetActive(false);

@@ -81,6 +81,7 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.CloseAnyAd();
     app.WaitUntil("the cover", [] { return Game::Instance() && !Game::Instance()->IsGameStarted(); });
     EXPECT_TRUE(app.Sees("TAP TO START"));
+    EXPECT_FALSE(Node::Find("Canvas")->FindDescendant("ScoreBand")->ActiveInTree());
     EXPECT_EQ(ScoreManager::Instance()->Score(), 0);
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
 
@@ -151,6 +152,10 @@ TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
         EXPECT_FALSE(app.CanTap("Continue"));
         EXPECT_TRUE(app.Sees("TAP TO RESTART"));
         EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " after the offer";
+        // The band stays as the field's top edge under the veil, so no row of blocks comes out from beneath it.
+        const Node& band = *Node::Find("Canvas")->FindDescendant("ScoreBand");
+        EXPECT_TRUE(band.ActiveInTree()) << size.y;
+        EXPECT_LT(band.Parent()->SiblingIndex(), Node::Find("GameOver")->SiblingIndex()) << size.y;
     }
 }
 
