@@ -114,8 +114,9 @@ void BuildHud(Node& canvas, UIController& ui) {
     ui.m_SkillBreakValue = cost;
     ui.m_BtnSkillBreak = kit::Pin(Raising(breakOne, events.PLAY_BREAK_ONE, "BreakOne"), kit::Edge::Middle);
 
+    // The one instruction of break mode, so it is body text rather than a footnote.
     ui.m_TextStar->node().Parent()->Add<BreakHint>().hint =
-        kit::Pin(kit::Small(hud, "Tap a tile to break it", kit::At(540, 465), kit::kSlate), kit::Edge::Top).node();
+        kit::Pin(kit::Body(hud, "Tap a tile to break it", kit::At(540, 470), kit::kSlate), kit::Edge::Top).node();
 
     // Sound and the leader board have no handlers, so their controls stay switched off.
     Node& silent = ui::AddPanel(hud, "Unused", {}, {});
