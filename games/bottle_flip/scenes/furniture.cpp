@@ -135,9 +135,8 @@ Shape Fridge(float w, float h) {
 }
 
 Shape TvStand(float w, float h) {
-    const float screenH = std::min(0.9f, w * 0.45f);
     Shape shape =
-        Block(0, 0.1f, w, h - 0.1f - screenH * 0.0f, kDepth, Lerp(kCharcoal, kWhite, 0.2f)) +
+        Block(0, 0.1f, w, h - 0.1f, kDepth, Lerp(kCharcoal, kWhite, 0.2f)) +
         Block(0.08f, 0.2f, w / 2 - 0.12f, h - 0.35f, 0.05f, Lerp(kCharcoal, kWhite, 0.35f), -kDepth / 2) +
         Block(w / 2 + 0.04f, 0.2f, w / 2 - 0.12f, h - 0.35f, 0.05f, Lerp(kCharcoal, kWhite, 0.35f), -kDepth / 2) +
         Legs(w, 0.12f, 0.1f, 0.04f, kCharcoal);
@@ -404,6 +403,25 @@ MeshPtr CleanerHandMesh() {
     // Unit width; the room scales it.
     return (Block(-0.5f, -0.15f, 1.0f, 0.3f, 0.9f, Lerp(kCharcoal, kRose, 0.4f), 0, 0.06f) +
             Block(-0.45f, -0.2f, 0.9f, 0.06f, 0.8f, kCharcoal))
+        .ToMesh();
+}
+
+MeshPtr WallTvMesh(float width) {
+    const float height = width * 0.58f;
+    const Color screen = Color::Hex(0x27304F);
+    // A paler band across the glass, so that it reads as a switched-off screen and not as a hole in the wall.
+    const float x0 = -width / 2 + 0.06f;
+    const float y0 = -height / 2 + 0.06f;
+    const float glassW = width - 0.12f;
+    const float glassH = height - 0.12f;
+    const Shape sheen =
+        Shape::Extrude({{glassW * 0.55f, glassH}, {glassW * 0.8f, glassH}, {glassW * 0.45f, 0}, {glassW * 0.2f, 0}},
+                       0.01f)
+            .At({x0, y0, -0.08f})
+            .Colored(Lerp(screen, kWhite, 0.12f));
+    return (Block(-width / 2, -height / 2, width, height, 0.1f, kCharcoal, 0, 0.04f) +
+            Block(x0, y0, glassW, glassH, 0.04f, screen, -0.05f, 0.01f) + sheen +
+            Shape::Sphere(0.025f, 6).At({width / 2 - 0.12f, -height / 2 + 0.03f, -0.06f}).Colored(Color::Hex(0x2EC4A6)))
         .ToMesh();
 }
 

@@ -44,6 +44,8 @@ MeshPtr WheelMesh(float radius, float width);
 MeshPtr CarBodyMesh();
 MeshPtr CleanerMesh();
 MeshPtr CleanerHandMesh();
+/// A flat screen `width` wide, centred on its node, its back against the wall.
+MeshPtr WallTvMesh(float width);
 MeshPtr WindowMesh();
 MeshPtr PictureMesh(Color color);
 

@@ -110,6 +110,11 @@ void PlainPiece(Node& room, const std::string& kind, float x, float w, float h) 
     Solid(piece, {w, h, kColliderDepth}, {w / 2, h / 2, 0});
     AddContactSound(piece, kind);
     if (kind == "sofa" || kind == "armchair" || kind == "bed") AddSquash(piece, model);
+    if (kind == "tv_stand") {
+        // Its screen hangs on the wall above it, out of the bottle's way, so that the stand reads as what it is.
+        const float tv = std::min(1.7f, w * 0.85f);
+        Model(piece, "Tv", WallTvMesh(tv), {w / 2, h + 0.55f + tv * 0.29f, kWallDistance - 0.12f});
+    }
 }
 
 Node& Board(Node& parent, const std::string& name, float w, Vec3 position, BodyType type) {
