@@ -35,6 +35,17 @@ private:
     void LateUpdate() override;
 };
 
+/// On the game over's best line: a play that beat the stored best shows it on a ribbon in the colour of records, with
+/// the caption in ink, which reads on it; any other play keeps the plain line.
+class NewBestRibbon : public Component {
+public:
+    Ref<ui::Image> ribbon;
+    Ref<ui::Text> caption;
+
+private:
+    void OnEnable() override;
+};
+
 /// Eyes on the head of the snake, on the node that follows it; gone with the last ball.
 class HeadFace : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/GameFramework/SimpleGame/Rate/rate_popup.h"
 #include "framework/GameFramework/SimpleGame/menus.h"
+#include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
 #include "framework/VornActivation/activation.h"
 #include "framework/VornAudio/audio.h"
@@ -160,14 +161,28 @@ GameOverCards BuildGameOver(Node& over) {
     score.textComponent = kit::Title(sheet, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
     kit::Pin(score.textComponent->node(), kCard);
     Node& best = ui::AddPanel(sheet, "Best", FromBottom(540, 1205), {600, 100});
+    auto& newBest = best.Add<NewBestRibbon>();
+    newBest.ribbon = kit::Plate(best, "NewBest", {0, 0}, {440, 96}, kit::kSun, 48);
     auto& bestLine = BestLine(best);
-    bestLine.lead =
+    bestLine.lead = newBest.caption =
         Localised(kit::Label(best, "BEST", {0, 0}, kit::kBodySize, kit::kSlate).SetAlign(Align::Center), "best");
     bestLine.label = best.Add<BestScoreCounter>().textComponent =
         kit::Label(best, "0", {0, 0}, kit::kHeadingSize, kit::kInk).SetAlign(Align::Center);
     kit::Pin(best, kCard);
     return {alone, withOffer};
 }
+
+}  // namespace
+
+void NewBestRibbon::OnEnable() {
+    using GameFramework::SimpleGame::ScoreManager;
+    const ScoreManager* score = ScoreManager::Instance();
+    const bool beaten = score && score->HighScoreBeaten();
+    if (ribbon) ribbon->node().SetActive(beaten);
+    if (caption) caption->SetTint(beaten ? kit::kInk : kit::kSlate);
+}
+
+namespace {
 
 void BuildContinue(Node& offer) {
     offer.Add<kit::PopIn>();

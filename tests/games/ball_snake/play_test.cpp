@@ -159,6 +159,29 @@ TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
     }
 }
 
+TEST(BallSnake, OnlyAPlayThatBeatsTheBestShowsItOnTheSunRibbon) {
+    for (const int stored : {0, 1000}) {
+        SCOPED_TRACE(stored);
+        TestApp app;
+        app.Store().SetInt("BestScore", stored);
+        app.Enter("PlaySnake");
+        app.SetPlayer(std::make_unique<StraightUp>());
+        app.AutoplayUntil("the game over", IsOver);
+        app.RunFrames();
+        const bool beaten = stored == 0;
+        const Node& ribbon = *Node::Find("Canvas")->FindDescendant("NewBest");
+        EXPECT_EQ(ribbon.ActiveInTree(), beaten);
+        const auto& line = *ribbon.Parent()->Get<NewBestRibbon>();
+        EXPECT_EQ(line.caption->Tint(), beaten ? kit::kInk : kit::kSlate);
+        if (!beaten) continue;
+        // The caption and the number lie on it.
+        const Rect under = ribbon.Need<ui::Frame>().ScreenRect();
+        for (const ui::Text* text : ribbon.Parent()->GetAllBelow<ui::Text>()) {
+            EXPECT_TRUE(under.Contains(text->node().Need<ui::Frame>().ScreenRect().Center())) << text->Value();
+        }
+    }
+}
+
 TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
     TestApp app;
     app.Enter("PlaySnake");
