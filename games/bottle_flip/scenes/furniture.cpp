@@ -17,6 +17,7 @@ constexpr Color kBrass = Color::Hex(0xE0B24A);
 constexpr Color kRose = Color::Hex(0xE46F7A);
 constexpr Color kNavy = Color::Hex(0x34508C);
 constexpr Color kGlass = Color::Hex(0x9ED8F0);
+constexpr Color kHose = Color::Hex(0x5D6488);
 
 constexpr float kBevel = 0.04f;
 constexpr float kDepth = kFurnitureDepth;
@@ -392,11 +393,35 @@ MeshPtr CarBodyMesh() {
 }
 
 MeshPtr CleanerMesh() {
-    return (Block(-0.45f, 0, 0.9f, 0.5f, 0.6f, kRose, 0, 0.12f) +
-            Shape::Cylinder(0.12f, 0.5f, 0, 10).Turned({90, 0, 0}).At({-0.3f, 0.1f, 0}).Colored(kCharcoal) +
-            Shape::Cylinder(0.12f, 0.5f, 0, 10).Turned({90, 0, 0}).At({0.3f, 0.1f, 0}).Colored(kCharcoal) +
-            Shape::Rod({0.3f, 0.5f, 0}, {0.6f, 1.6f, 0}, 0.05f).Colored(kSteel))
+    // A canister on the floor: a round body on two big wheels and a caster, with a carrying handle and a switch.
+    const Shape wheel = Shape::Cylinder(0.2f, 0.08f, 0.02f, 16).Turned({90, 0, 0}).Colored(kCharcoal) +
+                        Shape::Cylinder(0.08f, 0.1f, 0, 10).Turned({90, 0, 0}).Colored(kSteel);
+    return (Shape::Capsule(0.3f, 1.0f, 16).Turned({0, 0, 90}).At({0, 0.34f, 0}).Colored(kRose) +
+            wheel.At({-0.25f, 0.2f, -0.3f}).MirroredZ() +
+            Shape::Sphere(0.07f, 8).At({0.36f, 0.07f, 0}).Colored(kCharcoal) +
+            Shape::Rod({-0.22f, 0.6f, 0}, {-0.1f, 0.8f, 0}, 0.035f).Colored(kCharcoal) +
+            Shape::Rod({-0.1f, 0.8f, 0}, {0.12f, 0.8f, 0}, 0.035f).Colored(kCharcoal) +
+            Shape::Rod({0.12f, 0.8f, 0}, {0.22f, 0.6f, 0}, 0.035f).Colored(kCharcoal) +
+            Shape::Sphere(0.1f, 10).At({0.46f, 0.42f, 0}).Colored(kCharcoal) +
+            Shape::Cylinder(0.06f, 0.04f, 0.01f, 10).At({-0.3f, 0.63f, -0.08f}).Colored(kBrass))
         .ToMesh();
+}
+
+MeshPtr CleanerHoseMesh(Vec3 nozzle, Vec3 grip, Vec3 inlet) {
+    // The steel wand from the back of the nozzle to its grip, then a ribbed hose that sags down to the canister.
+    Shape shape = Shape::Rod(nozzle, grip, 0.045f).Colored(kSteel) +
+                  Shape::Rod(grip, grip + glm::normalize(grip - nozzle) * 0.25f, 0.07f).Colored(kCharcoal);
+    const Vec3 start = grip + glm::normalize(grip - nozzle) * 0.25f;
+    const Vec3 sag{(start.x + inlet.x) / 2, std::min(start.y, inlet.y) - 0.35f, (start.z + inlet.z) / 2};
+    constexpr int kRibs = 14;
+    Vec3 last = start;
+    for (int i = 1; i <= kRibs; ++i) {
+        const float t = static_cast<float>(i) / kRibs;
+        const Vec3 point = (1 - t) * (1 - t) * start + 2 * (1 - t) * t * sag + t * t * inlet;
+        shape += Shape::Rod(last, point, 0.065f, 10).Colored(i % 2 == 0 ? kHose : Lerp(kHose, kWhite, 0.15f));
+        last = point;
+    }
+    return shape.ToMesh();
 }
 
 MeshPtr CleanerHandMesh() {

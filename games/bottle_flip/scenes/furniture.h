@@ -42,7 +42,10 @@ MeshPtr ChairMesh(float width, float height);
 MeshPtr SkateboardMesh();
 MeshPtr WheelMesh(float radius, float width);
 MeshPtr CarBodyMesh();
+/// A canister vacuum cleaner standing on the floor at its node.
 MeshPtr CleanerMesh();
+/// The wand from the nozzle to a grip, and the hose on from there to the canister's inlet.
+MeshPtr CleanerHoseMesh(Vec3 nozzle, Vec3 grip, Vec3 inlet);
 MeshPtr CleanerHandMesh();
 /// A flat screen `width` wide, centred on its node, its back against the wall.
 MeshPtr WallTvMesh(float width);

@@ -196,13 +196,12 @@ void Cleaner(Node& room, const Entry& piece, float x, float h) {
     Solid(hand, {1, kBoardThickness, kColliderDepth}, {});
     Model(hand, "Model", CleanerHandMesh());
     AddContactSound(hand, "cleaner");
-    // The tube runs down to the machine behind, on the floor.
+    // The canister stands on the floor behind; the wand runs down and back from the nozzle, the hose on to the
+    // canister.
     const Vec3 machine{0.3f, -h + kBoardThickness / 2, 1.1f};
     Model(cleaner, "Body", CleanerMesh(), machine);
-    // The hose, from the back of the hand down to the machine's handle.
-    Model(
-        cleaner, "Hose",
-        Shape::Rod({0.2f, 0, 0.45f}, machine + Vec3{0.6f, 1.6f, 0}, 0.06f, 10).Colored(Color::Hex(0x5D6488)).ToMesh());
+    Model(cleaner, "Hose",
+          CleanerHoseMesh({0.2f, 0, 0.45f}, {0.5f, -h * 0.4f, 0.75f}, machine + Vec3{0.46f, 0.42f, 0}));
     auto& mover = cleaner.Add<CleanerMover>();
     mover.cleanerHand = hand;
     mover.minX = piece.Move("min", -0.5f);
