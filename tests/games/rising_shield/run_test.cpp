@@ -79,6 +79,25 @@ TEST(RisingShieldRun, ATapAnywhereBelowTheTitleStartsButTheMusicButtonOnlyToggle
     }
 }
 
+// The drag hint leaves with the title: it has faded out by the time the title has, while the run, which takes it
+// away, is still to begin.
+TEST(RisingShieldRun, TheDragHintFadesOutWithTheTitle) {
+    TestApp app;
+    app.Enter("PlayVaulto");
+    const auto hintAlphas = [] {
+        std::vector<float> alphas;
+        for (Node* child : RiseGameController::instance->ping->Children())
+            alphas.push_back(child->Need<Renderer>().Alpha());
+        return alphas;
+    };
+    for (const float alpha : hintAlphas()) EXPECT_GT(alpha, 0.4f);
+    app.Tap("onStartClicked");
+    app.WaitUntil("the title's fade", [] { return GameUIController::instance->logo->Need<Renderer>().Alpha() == 0; });
+    ASSERT_FALSE(RiseGameController::running);
+    ASSERT_TRUE(RiseGameController::instance->ping);
+    for (const float alpha : hintAlphas()) EXPECT_LT(alpha, 0.05f);
+}
+
 TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScoreShown) {
     TestApp app({.settings = kNoVideos});
     StartRun(app);
