@@ -64,8 +64,8 @@ void SeedRandomSources(uint64_t seed) {
 
 }  // namespace
 
-Engine::Engine(const LaunchOptions& options, Mode mode)
-    : dataDir(options.dataDir.empty() ? desktop::DefaultDataDir() : options.dataDir) {
+Engine::Engine(const LaunchOptions& options, Mode mode) {
+    const std::string dataDir = options.dataDir.empty() ? desktop::DefaultDataDir() : options.dataDir;
     const bool windowed = mode == Mode::Windowed;
     Screen::SetSize(options.size);
     UseAssets(options.assetsDir);

@@ -23,7 +23,6 @@ public:
     /// Gives the quit notice and commits the store.
     ~Engine();
 
-    const std::string& DataDir() const { return dataDir; }
     /// The picture that the desktop shows for the window, when there is one.
     void ShowIcon(std::string_view sprite);
 
@@ -36,7 +35,6 @@ private:
     void UseDevice(const LaunchOptions& options, Mode mode);
     void Present();
 
-    std::string dataDir;
     bool addressOpened = false;      // since the last poll
     std::unique_ptr<Window> window;  // before the world: its context must outlive what was drawn with it
     World world;

@@ -41,10 +41,6 @@ Store& Harness::Store() {
     return Saved();
 }
 
-const std::string& Harness::DataDir() const {
-    return engine->DataDir();
-}
-
 void Harness::Fail(const std::string& message) const {
     throw HarnessError(message, sight::Describe());
 }

@@ -54,7 +54,6 @@ public:
     ~Harness();
 
     ::Store& Store();
-    const std::string& DataDir() const;
 
     // Time
 
