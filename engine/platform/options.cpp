@@ -50,7 +50,9 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
         .add_option("--settings", options.settingsFile,
                     "Your settings (pocket-arcade/settings.json in the XDG configuration folder)")
         ->type_name("FILE");
-    parser.add_option("--assets", options.assetsDir, "The art, sounds and levels (beside the program)")
+    parser
+        .add_option("--assets", options.assetsDir,
+                    "The art, sounds and levels (beside the program, or in ../share/pocket-arcade once installed)")
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(
