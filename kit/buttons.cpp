@@ -11,8 +11,8 @@ namespace {
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedShade{0.94f, 0.94f, 0.96f};
 constexpr Color kDisabledText = Color::Hex(0x6A7194);
-constexpr float kLip = 12;               // as drawn in kit/button.svg
-constexpr float kRoundLipShare = 0.07f;  // as drawn in kit/button_round.svg
+constexpr float kLip = 12;               // as drawn in assets/kit/button.svg
+constexpr float kRoundLipShare = 0.07f;  // as drawn in assets/kit/button_round.svg
 constexpr float kGlyphShare = 0.56f;     // of a round button
 constexpr float kCaptionShare = 0.42f;   // of a button's height
 constexpr float kCaptionMargin = 26;
