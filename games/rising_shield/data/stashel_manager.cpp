@@ -12,7 +12,8 @@ constexpr const char* kMusic = "music";
 }  // namespace
 
 void StashelManager::checkBest(int score) {
-    if (score > getBest()) Saved().SetInt(kBest, score);
+    beatBest = score > getBest();
+    if (beatBest) Saved().SetInt(kBest, score);
 }
 
 int StashelManager::getBest() {

@@ -14,6 +14,7 @@
 #include "games/rising_shield/play/score_controller.h"
 #include "games/rising_shield/play/spawner.h"
 #include "games/rising_shield/ui/vaulto_sound_manager.h"
+#include "kit/palette.h"
 #include "shell/shell.h"
 
 namespace rising_shield {
@@ -91,6 +92,13 @@ void GameUIController::FillRestartPanel() const {
     SetText(restart, "Level/LVL", Spawner::CounterText(Spawner::levelCount));
     SetText(restart, "Score/Score", fmt::format("#{}", StashelManager::getAttempt()));
     SetText(restart, "Trophy/Best", std::to_string(StashelManager::getBest()));
+    // A run that set the record says so over its score, and its best is drawn in the records' gold.
+    const bool record = StashelManager::beatBest;
+    SetText(restart, "GameOver", record ? "NEW BEST!" : "GAME OVER");
+    for (const char* path : {"GameOver", "Trophy/Best"}) {
+        Node* node = restart ? restart->FindChild(path) : nullptr;
+        if (auto* label = node ? node->Get<ui::Text>() : nullptr) label->SetTint(record ? kit::kSun : kit::kPaper);
+    }
     if (bigScore) bigScore->SetText(ScoreController::F0(ScoreController::score));
 }
 

@@ -52,7 +52,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
     app.AutoplayUntil("the second death", Dying, 30);
     app.WaitUntil("the restart panel", [&] {
         app.CloseAnyAd();
-        return app.Sees("GAME OVER") && app.CanTap("onStartClicked");
+        return app.Sees("NEW BEST!") && app.CanTap("onStartClicked");
     });
     EXPECT_TRUE(app.Sees("#2"));
     EXPECT_TRUE(RiseGameController::rewarded);
@@ -62,7 +62,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
 
     // The next visit shows the last run on the restart panel, and a fresh run may be played through.
     app.Enter("PlayVaulto");
-    EXPECT_TRUE(app.Sees("GAME OVER"));
+    EXPECT_TRUE(app.Sees("NEW BEST!"));
     app.SetPlayer(nullptr);
     app.AutoplayUntil(
         "the third level", [&] { return app.Sees("3 /25"); }, 60);

@@ -11,6 +11,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/graphic.h"
 #include "games/rising_shield/play/brenno_utils.h"
 #include "games/rising_shield/play/player_controller.h"
 #include "games/rising_shield/play/rise_game_controller.h"
@@ -20,6 +21,7 @@
 #include "games/rising_shield/scenes/scenes.h"
 #include "games/rising_shield/ui/game_ui_controller.h"
 #include "games/rising_shield/ui/iphone_x_scaler.h"
+#include "kit/palette.h"
 #include "tests/games/rising_shield/players.h"
 #include "tests/support/test_app.h"
 
@@ -98,17 +100,29 @@ TEST(RisingShieldRun, TheDragHintFadesOutWithTheTitle) {
     for (const float alpha : hintAlphas()) EXPECT_LT(alpha, 0.05f);
 }
 
-TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScoreShown) {
-    TestApp app({.settings = kNoVideos});
-    StartRun(app);
+/// Ends the run at that score, with no video to continue it, and waits for the restart panel.
+void DieAt(TestApp& app, float score) {
     ScoreController::instance->stopScore();
-    ScoreController::score = 12.9f;
+    ScoreController::score = score;
     Enemy({0, -3.5f});
     app.WaitUntil("the death", Dying);
     app.WaitUntil("the restart panel", [&] {
         app.CloseAnyAd();
-        return app.Sees("GAME OVER") && app.CanTap("onStartClicked");
+        return app.CanTap("onStartClicked");
     });
+}
+
+Color RestartTint(const char* path) {
+    return GameUIController::instance->restart->FindChild(path)->Need<ui::Text>().Tint();
+}
+
+TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScoreShown) {
+    TestApp app({.settings = kNoVideos});
+    StartRun(app);
+    DieAt(app, 12.9f);
+    EXPECT_TRUE(app.Sees("NEW BEST!"));
+    EXPECT_FALSE(app.Sees("GAME OVER"));
+    EXPECT_EQ(RestartTint("Trophy/Best"), kit::kSun);
     EXPECT_FALSE(app.Sees("KEEP GOING?"));
     EXPECT_EQ(app.Store().GetInt("best"), 13);
     EXPECT_TRUE(app.Sees("13"));
@@ -120,6 +134,14 @@ TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScor
     app.WaitUntil("the next run", [] { return RiseGameController::running; });
     EXPECT_LT(ScoreController::score, 1);
     EXPECT_EQ(Spawner::levelCount, 0);
+
+    // Only a run that beats the record is shown as one; one that equals it is an ordinary end.
+    DieAt(app, 13.2f);
+    EXPECT_TRUE(app.Sees("GAME OVER"));
+    EXPECT_FALSE(app.Sees("NEW BEST!"));
+    EXPECT_EQ(RestartTint("GameOver"), kit::kPaper);
+    EXPECT_EQ(RestartTint("Trophy/Best"), kit::kPaper);
+    EXPECT_EQ(app.Store().GetInt("best"), 13);
 }
 
 TEST(RisingShieldRun, TwoEnemiesThatTouchTheLanternInOneStepEndTheRunOnce) {
@@ -230,7 +252,7 @@ TEST(RisingShieldRun, DeclinesAndFailedVideosKeepTheContinuePanelHonest) {
 
     // Declining goes to the restart panel, and the next run may still be continued.
     app.Tap("openMenu");
-    app.WaitUntil("the restart panel", [&] { return app.Sees("GAME OVER") && app.CanTap("onStartClicked"); });
+    app.WaitUntil("the restart panel", [&] { return app.Sees("NEW BEST!") && app.CanTap("onStartClicked"); });
     EXPECT_TRUE(RiseGameController::rewarded);
     EXPECT_FALSE(RiseGameController::fastStart);
 }
