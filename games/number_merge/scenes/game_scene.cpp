@@ -126,6 +126,25 @@ void BuildHud(Node& canvas, UIController& ui) {
     silent.SetActive(false);
 }
 
+/// The way home from the pause panel. A move that was still under way when the game paused goes on behind the panel;
+/// the board is saved once it has settled, so that leaving never takes the last move back.
+class LeaveWhenStill final : public ::Component {
+    static constexpr float kLongestWait = 3;  // seconds; a move settles well within it
+
+    void Update() override {
+        const auto* skill = Controllers::Get<SkillController>();
+        const bool moving = Components::GameData.state == Kvesta::Component::MergerGameState::MOVE_DOWN ||
+                            (skill && skill->IsBreakRunning());
+        waited += Time::UnscaledDelta();
+        if (moving && waited < kLongestWait) return;
+        if (auto* hub = Controllers::Get<EventController>()) hub->RaiseEvent(Content().list.UI_PAUSE, EventParam());
+        node().Add<shell::MainAll>().BackMM();
+        SetEnabled(false);
+    }
+
+    float waited = 0;
+};
+
 void BuildPause(Node& canvas, UIController& ui) {
     const EventsList& events = Content().list;
     Node& card = kit::Modal(canvas, "PausePanel", {820, 1080});
@@ -134,9 +153,7 @@ void BuildPause(Node& canvas, UIController& ui) {
     ui.m_ButtonRestartAtPause =
         Raising(kit::QuietButton(card, "RESTART", kit::At(540, 1000)), events.UI_RESTART, "RestartAtPause").node();
     kit::WithIcon(kit::QuietButton(card, "HOME", kit::At(540, 1200)), kit::Icon::Home).OnClick("BackMM", [] {
-        // What settled behind the panel is saved before leaving.
-        if (auto* hub = Controllers::Get<EventController>()) hub->RaiseEvent(Content().list.UI_PAUSE, EventParam());
-        Node::Create("WayBack").Add<shell::MainAll>().BackMM();
+        if (!Node::Find("WayBack")) Node::Create("WayBack").Add<LeaveWhenStill>();
     });
     Raising(kit::IconButton(card, kit::Icon::Star, kit::At(440, 1375), kit::kSun), events.UI_RATE, "Rate");
     Raising(kit::IconButton(card, kit::Icon::Share, kit::At(640, 1375), kit::kSky), events.UI_SHARE, "Share");

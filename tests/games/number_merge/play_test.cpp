@@ -463,6 +463,33 @@ TEST(NumberMergePlay, PausingWhileChoosingATileToBreakKeepsTheBoard) {
     EXPECT_EQ(StoredBoard(), BoardNumbers());
 }
 
+// HOME pressed while a merge is still pouring and dropping leaves once it has settled, and takes the merge home.
+TEST(NumberMergePlay, LeavingInTheMiddleOfAMergeKeepsTheMerge) {
+    TestApp app;
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    app.Tap("Pause");
+    app.Tap("Resume");
+    const auto before = StoredBoard();
+    ASSERT_EQ(before, BoardNumbers());
+    TapAMerge(app);
+    ASSERT_EQ(Components::GameData.state, MergerGameState::MOVE_DOWN);
+    app.Tap("Pause");
+    app.Tap("BackMM");
+    app.WaitUntil(
+        "the way back", [&] { return app.Scene() != "_Game"; }, 3);
+    const auto stored = StoredBoard();
+    ASSERT_EQ(stored.Rows(), before.Rows());
+    EXPECT_NE(stored, before);
+    for (int row = 0; row < stored.Rows(); ++row) {
+        for (int col = 0; col < stored.Cols(); ++col) EXPECT_GT(stored(row, col), 0) << row << "," << col;
+    }
+    app.GoToMenu();
+    app.Enter("PlayMerger13");
+    WaitForBoard(app);
+    EXPECT_EQ(BoardNumbers(), stored);
+}
+
 TEST(NumberMergePlay, ADamagedStoredValueGivesTheDefaultAndKeepsTheRest) {
     for (const std::string stored : {"[[1,2],[3,4]]", "[[1,2,1,2,1],[3,4,3,4,3],[1,2,0,2,1],[3,4,3,4,3],[1,2,1,2,1]]",
                                      R"({"board":1})", "[[1,2,1,2,1]", "null"}) {
