@@ -172,6 +172,7 @@ TEST(NumberMergePlay, AGroupPoursIntoTheTappedTileWhoseNumberAloneIsReadOnTheWay
     app.Enter("PlayMerger13");
     WaitForBoard(app);
     std::vector<const Kvesta::Component::Tile*> row;
+    row.reserve(5);
     for (int col = 0; col < 5; ++col) row.push_back(Components::GameBoard.tiles(4, col));
     TapCell(app, 4, 0);
     // Past the fade, and not yet at the end of the glide.
