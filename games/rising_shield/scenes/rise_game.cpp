@@ -163,31 +163,6 @@ void AddCaption(Node& group, std::string_view text, Vec2 at, std::string name) {
     kit::Outlined(group, text, at, kCaptionSize).node().SetName(std::move(name));
 }
 
-/// Fades the drag hint out with the title once the start button is gone, instead of leaving it up until the run
-/// takes it away a moment later.
-class HintFade final : public ::Component {
-public:
-    Ref<Node> startButton;
-
-private:
-    void Start() override {
-        for (Node* child : node().Children()) shown.push_back(child->Need<Renderer>().Alpha());
-    }
-
-    void Update() override {
-        if (startButton) return;
-        age += Time::Delta();
-        const float left = std::max(0.0f, 1 - age / RiseGameController::fadeTime);
-        size_t i = 0;
-        for (Node* child : node().Children()) {
-            if (i < shown.size()) child->Need<Renderer>().SetAlpha(shown[i++] * left);
-        }
-    }
-
-    std::vector<float> shown;
-    float age = 0;
-};
-
 void BuildHud(Node& ui, ScoreController& score, Spawner& spawner) {
     Node& top = ui::AddPanel(ui, "TopContainer", kit::At(540, 130), {1080, 200});
     kit::Pin(top, kit::Edge::Top);
@@ -310,7 +285,6 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
         .SetEase(Ease::InOutSine)
         .Unscaled();
     game.ping = ping;
-    ping.Add<HintFade>().startButton = prompt.node();
 
     // The buttons stay out of the narrow-screen scaler's reach, so that they keep a whole finger's size.
     auto& music = ui::Add<ui::Button>(canvas, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));

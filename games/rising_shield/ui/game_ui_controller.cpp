@@ -116,6 +116,10 @@ void GameUIController::disableUI() {
             }
         }
         if (bigScore) movements->startFadeOut(*bigScore, time, 0);
+        // The drag hint leaves with the title, rather than staying up until the run takes it away.
+        if (const RiseGameController* game = RiseGameController::instance.Get(); game && game->ping) {
+            for (Node* part : game->ping->Children()) movements->startFadeOut(*part, time, 0);
+        }
         movements->executeWithDelay(
             [] {
                 if (ScoreController::instance) ScoreController::instance->enableScore();
