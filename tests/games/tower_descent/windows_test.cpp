@@ -62,6 +62,14 @@ void CrashWithAnOffer(TestApp& app) {
     app.WaitForButton("onClickContinue", 1);
 }
 
+/// RESTART, then a crash after that many smashes: 11 earn the offer of a continue.
+void RestartAndCrashAfter(TestApp& app, int smashes) {
+    app.Tap("onClickRestart");
+    app.CloseAnyAd();
+    BallDownGame::_instance->m_numKilled = smashes;
+    BallDownGame::_instance->m_ballMover->Kill();
+}
+
 TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     TestApp app;
     CrashWithAnOffer(app);
@@ -76,10 +84,7 @@ TEST(Windows, TheOfferRunsOutIntoTheRestartAndADeclineEndsItAtOnce) {
     EXPECT_TRUE(app.CanTap("onClickRestart"));
     EXPECT_FALSE(app.CanTap("onClickContinue"));
 
-    app.Tap("onClickRestart");
-    app.CloseAnyAd();
-    BallDownGame::_instance->m_numKilled = 11;
-    BallDownGame::_instance->m_ballMover->Kill();
+    RestartAndCrashAfter(app, 11);
     app.WaitForButton("onClickContinueCancel", 2);
     app.Tap("onClickContinueCancel");
     EXPECT_TRUE(app.CanTap("onClickRestart"));
@@ -101,18 +106,12 @@ TEST(Windows, TheGameOverCardEndsJustBelowRestartWhenItStandsAlone) {
         ASSERT_TRUE(app.CanTap("onClickRestart"));
         EXPECT_LT(bandBelowRestart(), 1.5f) << "after the offer ran out, " << size.y;
 
-        app.Tap("onClickRestart");
-        app.CloseAnyAd();
-        BallDownGame::_instance->m_numKilled = 3;
-        BallDownGame::_instance->m_ballMover->Kill();
+        RestartAndCrashAfter(app, 3);
         app.WaitForButton("onClickRestart", 1);
         EXPECT_LT(bandBelowRestart(), 1.5f) << "with no offer, " << size.y;
 
         // And with an offer again, the card has room for the decline under CONTINUE.
-        app.Tap("onClickRestart");
-        app.CloseAnyAd();
-        BallDownGame::_instance->m_numKilled = 11;
-        BallDownGame::_instance->m_ballMover->Kill();
+        RestartAndCrashAfter(app, 11);
         app.WaitForButton("onClickContinueCancel", 2);
         const WndGameOver& window = *UIProc::_instance->m_wndGameOver;
         const Rect card = ui::FrameOf(*window.m_card).ScreenRect();
@@ -121,7 +120,6 @@ TEST(Windows, TheGameOverCardEndsJustBelowRestartWhenItStandsAlone) {
     }
 }
 
-// The crash comes while a finger holds the screen, most often low on it; a tap or two more must not start the video.
 TEST(Windows, TheHudsFiguresReadOnTheDiscsUnderThem) {
     TestApp app;
     app.Enter("PlayBallDown");
@@ -141,6 +139,7 @@ TEST(Windows, TheHudsFiguresReadOnTheDiscsUnderThem) {
     }
 }
 
+// The crash comes while a finger holds the screen, most often low on it; a tap or two more must not start the video.
 TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size});
