@@ -51,8 +51,9 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
                     "Your settings (pocket-arcade/settings.json in the XDG configuration folder)")
         ->type_name("FILE");
     parser
-        .add_option("--assets", options.assetsDir,
-                    "The art, sounds and levels (beside the program, or in ../share/pocket-arcade once installed)")
+        .add_option(
+            "--assets", options.assetsDir,
+            "The art, sounds and levels (assets beside the program, or ../share/pocket-arcade/assets once installed)")
         ->type_name("DIR");
     parser
         .add_option_function<std::string>(
