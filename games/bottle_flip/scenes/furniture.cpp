@@ -402,7 +402,7 @@ MeshPtr CleanerMesh() {
             Shape::Rod({-0.22f, 0.6f, 0}, {-0.1f, 0.8f, 0}, 0.035f).Colored(kCharcoal) +
             Shape::Rod({-0.1f, 0.8f, 0}, {0.12f, 0.8f, 0}, 0.035f).Colored(kCharcoal) +
             Shape::Rod({0.12f, 0.8f, 0}, {0.22f, 0.6f, 0}, 0.035f).Colored(kCharcoal) +
-            Shape::Sphere(0.1f, 10).At({0.46f, 0.42f, 0}).Colored(kCharcoal) +
+            Shape::Sphere(0.1f, 10).At(kCleanerInlet).Colored(kCharcoal) +
             Shape::Cylinder(0.06f, 0.04f, 0.01f, 10).At({-0.3f, 0.63f, -0.08f}).Colored(kBrass))
         .ToMesh();
 }
@@ -432,7 +432,7 @@ MeshPtr CleanerHandMesh() {
 }
 
 MeshPtr WallTvMesh(float width) {
-    const float height = width * 0.58f;
+    const float height = width * kWallTvAspect;
     const Color screen = Color::Hex(0x27304F);
     // A paler band across the glass, so that it reads as a switched-off screen and not as a hole in the wall.
     const float x0 = -width / 2 + 0.06f;

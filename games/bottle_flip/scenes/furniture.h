@@ -42,11 +42,15 @@ MeshPtr ChairMesh(float width, float height);
 MeshPtr SkateboardMesh();
 MeshPtr WheelMesh(float radius, float width);
 MeshPtr CarBodyMesh();
+/// Where the canister's hose joins it, from the canister's node.
+inline constexpr Vec3 kCleanerInlet{0.46f, 0.42f, 0};
 /// A canister vacuum cleaner standing on the floor at its node.
 MeshPtr CleanerMesh();
 /// The wand from the nozzle to a grip, and the hose on from there to the canister's inlet.
 MeshPtr CleanerHoseMesh(Vec3 nozzle, Vec3 grip, Vec3 inlet);
 MeshPtr CleanerHandMesh();
+/// A wall screen's height, for each unit of its width.
+inline constexpr float kWallTvAspect = 0.58f;
 /// A flat screen `width` wide, centred on its node, its back against the wall.
 MeshPtr WallTvMesh(float width);
 MeshPtr WindowMesh();

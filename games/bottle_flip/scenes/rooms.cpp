@@ -113,7 +113,7 @@ void PlainPiece(Node& room, const std::string& kind, float x, float w, float h) 
     if (kind == "tv_stand") {
         // Its screen hangs on the wall above it, out of the bottle's way, so that the stand reads as what it is.
         const float tv = std::min(1.7f, w * 0.85f);
-        Model(piece, "Tv", WallTvMesh(tv), {w / 2, h + 0.55f + tv * 0.29f, kWallDistance - 0.12f});
+        Model(piece, "Tv", WallTvMesh(tv), {w / 2, h + 0.55f + tv * kWallTvAspect / 2, kWallDistance - 0.12f});
     }
 }
 
@@ -200,8 +200,7 @@ void Cleaner(Node& room, const Entry& piece, float x, float h) {
     // canister.
     const Vec3 machine{0.3f, -h + kBoardThickness / 2, 1.1f};
     Model(cleaner, "Body", CleanerMesh(), machine);
-    Model(cleaner, "Hose",
-          CleanerHoseMesh({0.2f, 0, 0.45f}, {0.5f, -h * 0.4f, 0.75f}, machine + Vec3{0.46f, 0.42f, 0}));
+    Model(cleaner, "Hose", CleanerHoseMesh({0.2f, 0, 0.45f}, {0.5f, -h * 0.4f, 0.75f}, machine + kCleanerInlet));
     auto& mover = cleaner.Add<CleanerMover>();
     mover.cleanerHand = hand;
     mover.minX = piece.Move("min", -0.5f);
