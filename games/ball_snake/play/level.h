@@ -23,8 +23,6 @@ public:
     void NotifyGameOver() override {}
     /// The height of its top above its position.
     virtual float Extent() const { return 0; }
-    /// How far it reaches to either side of its position.
-    virtual float HalfWidth() const { return Extent(); }
     float Top() const { return node().Position().y + Extent(); }
 
 protected:
@@ -46,7 +44,6 @@ public:
     int Value() const { return value; }
     void SetValue(int newValue);
     float Extent() const override { return boxCollider ? boxCollider->Size().y / 2 : 0; }
-    float HalfWidth() const override { return boxCollider ? boxCollider->Size().x / 2 : 0; }
 
     void Hit();
     void Kill();
@@ -109,7 +106,6 @@ public:
     float Width() const { return width; }
     void SetWidth(float value);
     float Extent() const override { return height / 2; }
-    float HalfWidth() const override { return width / 2; }
     int ResizeCount() const { return resizeCount; }
 
 private:
