@@ -277,8 +277,9 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     Node& card = kit::Modal(canvas, "GameOver", {700, WndGameOver::kOfferHeight});
     ui::FrameOf(card).SetAnchoredPosition({0, 450});
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
-    // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper.
-    kit::Outlined(card, "GAME OVER", {0, 243}).SetTint(kit::kCoral);
+    // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper. A record turns it to the sun.
+    window.m_txtHeading = kit::Outlined(card, "GAME OVER", {0, 243});
+    window.m_txtHeading->SetTint(kit::kCoral);
     window.m_txtScores = kit::Title(card, "0", {0, 140});
     window.m_txtScores->node().Add<EffectProc>();
     // The record, beside its trophy.

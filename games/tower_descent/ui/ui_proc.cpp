@@ -12,6 +12,7 @@
 #include "games/tower_descent/fx/effect.h"
 #include "games/tower_descent/play/ball_down_game.h"
 #include "games/tower_descent/ui/game_ui.h"
+#include "kit/palette.h"
 #include "shell/shell.h"
 
 namespace tower_descent {
@@ -73,8 +74,14 @@ void WndGameOver::Show(bool canContinue, int scores, float) {
     if (m_txtScores) {
         if (auto* fx = m_txtScores->node().Get<EffectProc>()) fx->Add<FxScore>(0, scores, kCountUp);
     }
-    // Read before the run stores the new best.
-    if (m_txtBest) m_txtBest->SetNumber(BallDownStats::Instance().bestScores());
+    // Read before the run stores the new best. The trophy keeps that record, so a score beyond it says so above.
+    const int best = BallDownStats::Instance().bestScores();
+    if (m_txtBest) m_txtBest->SetNumber(best);
+    if (m_txtHeading) {
+        const bool record = scores > best;
+        m_txtHeading->SetText(record ? "NEW BEST!" : "GAME OVER");
+        m_txtHeading->SetTint(record ? kit::kSun : kit::kCoral);
+    }
     const bool offer = canContinue && (ADs::kInEditor || (AdsAll::Instance && AdsAll::Instance->CheckVideoAvailable()));
     if (m_restart) m_restart->SetActive(!offer);
     if (m_continue) m_continue->SetActive(offer);

@@ -56,6 +56,7 @@ public:
     Ref<Node> m_restart;
     Ref<Node> m_continue;  // the offer, with the decline button and the countdown inside
     Ref<Node> m_noThanks;
+    Ref<ui::Text> m_txtHeading;  // GAME OVER, or NEW BEST! when the crash beat the record
     Ref<ui::Text> m_txtTimer;
     Ref<ui::Text> m_txtScores;
     Ref<ui::Text> m_txtBest;

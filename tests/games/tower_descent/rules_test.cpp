@@ -78,6 +78,8 @@ TEST_F(Rules, TwoWallsUnderTheBallCrashItOnceAndKeepTheScoreForTheContinue) {
     EXPECT_EQ(app.Store().GetInt("scores"), 0);
     EXPECT_TRUE(app.Sees("3"));
     EXPECT_EQ(UIProc::_instance->m_wndGameOver->m_txtBest->Value(), "0") << "the record as it stood before the crash";
+    EXPECT_TRUE(app.Sees("NEW BEST!")) << "so the heading says the score beyond it is the new one";
+    EXPECT_FALSE(app.Sees("GAME OVER"));
     // Whatever else reports against the shattered ball changes nothing.
     Mover().BallWall();
     Mover().Kill();
@@ -121,6 +123,8 @@ TEST_F(Rules, ARecordSurvivesAPoorerRun) {
     app.Wait(1);
     EXPECT_EQ(app.Store().GetInt("best_scores"), 100);
     EXPECT_EQ(UIProc::_instance->m_wndGameOver->m_txtBest->Value(), "100");
+    EXPECT_TRUE(app.Sees("GAME OVER"));
+    EXPECT_FALSE(app.Sees("NEW BEST!"));
     EXPECT_TRUE(app.CanTap("onClickRestart")) << "no continue after too few smashes";
 }
 
