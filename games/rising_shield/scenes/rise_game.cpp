@@ -201,8 +201,9 @@ void BuildRestartPanel(Node& ui, GameUIController& menu) {
         ui::AddImage(group, "Line", Sprite::RoundedRect(4), {0, -38}, {130, 6}, kit::kPaper);
         kit::Outlined(group, caption, {0, -78}, kCaptionSize).node().SetName(std::move(captionName));
     };
-    column("Level", -300, "0 /25", "LEVEL", "LVL", "Level");
-    column("Score", 300, "#0", "ATTEMPT", "Score", "Attempt");
+    // Close enough in that ATTEMPT keeps clear of the corner where the menus' house ad stands beneath it.
+    column("Level", -250, "0 /25", "LEVEL", "LVL", "Level");
+    column("Score", 250, "#0", "ATTEMPT", "Score", "Attempt");
 
     ui::Image& trophy = kit::Picture(panel, kit::Prize::Trophy, {0, 200}, 88);
     trophy.node().SetName("Trophy");

@@ -22,6 +22,7 @@
 #include "games/rising_shield/ui/game_ui_controller.h"
 #include "games/rising_shield/ui/iphone_x_scaler.h"
 #include "kit/palette.h"
+#include "shell/house_ads/my_ads.h"
 #include "tests/games/rising_shield/players.h"
 #include "tests/support/test_app.h"
 
@@ -142,6 +143,31 @@ TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScor
     EXPECT_EQ(RestartTint("GameOver"), kit::kPaper);
     EXPECT_EQ(RestartTint("Trophy/Best"), kit::kPaper);
     EXPECT_EQ(app.Store().GetInt("best"), 13);
+}
+
+// The house ad of the menus stands at the right edge, just below the row of level, best and attempts: the letters
+// keep a margin's width from its corner, so the two do not run into each other on any screen.
+TEST(RisingShieldRun, TheRestartPanelKeepsClearOfTheHouseAdOfTheMenus) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size, .settings = kNoVideos});
+        StartRun(app);
+        DieAt(app, 7);
+        app.Draw();
+        const float pixelsPerUnit = Screen::Width() / 1080.0f;
+        Rect ad = ui::FrameOf(*shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_MIDLE_RIGHT]).ScreenRect();
+        ad.min -= Vec2(20 * pixelsPerUnit);
+        ad.max += Vec2(20 * pixelsPerUnit);
+        int checked = 0;
+        for (const ui::Text* text : GameUIController::instance->restart->GetAllBelow<ui::Text>()) {
+            if (text->Value().empty()) continue;
+            // What the letters cover, not the frame, which may span the whole column.
+            const Vec2 centre = ui::FrameOf(text->node()).ScreenRect().Center();
+            const Rect covered = Rect::Around(centre, text->PreferredSize() * pixelsPerUnit * IphoneXScaler::scale);
+            EXPECT_FALSE(ad.Overlaps(covered)) << text->Value() << " " << size.y;
+            ++checked;
+        }
+        EXPECT_GE(checked, 7) << "the heading, the score, and the values and captions of the row";
+    }
 }
 
 TEST(RisingShieldRun, TwoEnemiesThatTouchTheLanternInOneStepEndTheRunOnce) {
