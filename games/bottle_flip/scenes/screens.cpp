@@ -160,9 +160,11 @@ void BuildGameOver(Node& root) {
     kit::Pin(over.txtHeader->node(), kit::Edge::Middle);
     over.gemsLabel = kit::Outlined(view, "+25", At(540, 800), 150);
     over.gemsLabel->SetTint(kit::kSun);
-    Node& balance = ui::AddPanel(view, "Balance", At(540, 960), {300, 100});
+    Node& balance = ui::AddPanel(view, "Balance", At(470, 960), {300, 100});
     over.diamondsValueText = kit::Counter(balance, Prize::Gem, "0", {0, 0}, 260);
-    ui::Button& badge = kit::IconButton(view, Icon::Gem, At(540, 1110), kit::kSky, 120);
+    // Beside the balance rather than under it, the two centred as a pair, so that a tap in the middle of the screen,
+    // where most fall, is the window's own and continues.
+    ui::Button& badge = kit::IconButton(view, Icon::Gem, At(700, 960), kit::kSky, 120);
     auto& sparks = badge.node().Add<GemsRewardButton>();
     sparks.gemsSparks = GemBurst(badge.node(), "Sparks", {0, 0}, false, kSparks);
     badge.OnClick("PlaySparks", sparks, &GemsRewardButton::PlaySparks);

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/pointer.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/ui/windows.h"
 #include "games/bottle_flip/world/world_control.h"
@@ -113,6 +114,32 @@ TEST(BottleFlip, TheTitleFadesAwayBeforeItReachesTheGemsAndComesBackWhole) {
         EXPECT_LT(frames, 60) << "it is gone within a second";
         EXPECT_GT(onScreen(-1.4f), Screen::Size().y) << "it waits out of view, above the screen";
         EXPECT_GT(title.sign->Position().y, restY + 5) << "out of view, where it waits";
+    }
+}
+
+// The level over says TAP TO CONTINUE, and most taps fall down the middle of the screen: none of them may land on
+// the gem badge, which only bursts into gems and leaves the window up.
+TEST(BottleFlip, ATapDownTheMiddleOfTheLevelOverContinues) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayBootle");
+        app.Wait(0.5f);
+        app.Tap(Field());
+        app.AutoplayUntil(
+            "the finish", [] { return GamePlayControl::Instance->IsWon(); }, 30);
+        app.WaitForText("LEVEL COMPLETED!", 2);
+        app.CloseAnyAd();
+        app.Wait(0.3f);
+        const Node& badge = GameOverUI::Instance->btnReward->node();
+        for (float height = 0.25f; height <= 0.75f; height += 0.025f) {
+            const Node* hit = ui::HitTest(Screen::Size() * Vec2{0.5f, height});
+            EXPECT_TRUE(hit && !hit->IsWithin(badge)) << size.y << " at " << height;
+        }
+        // Where the badge once stood, a little below the middle.
+        app.Tap(Screen::Size() * Vec2{0.5f, 0.42f});
+        app.CloseAnyAd();
+        app.WaitUntil(
+            "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
     }
 }
 
