@@ -2,6 +2,7 @@
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "framework/GameFramework/SimpleGame/Rate/rate_popup.h"
+#include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/menus.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
 #include "framework/GameFramework/game.h"
@@ -122,13 +123,48 @@ void BuildPlay(Node& band, Node& play) {
     kit::Pin(score.textComponent->node(), kit::Edge::Top);
 }
 
-/// A paper card of the game over, closed by the restart prompt; the texts that both cards share lie over it.
+/// When the continue offer runs out, the card without it draws its foot up from where the taller card's was, so the
+/// restart prompt rises into its place instead of jumping there as the offer goes.
+class FootGlide final : public Component {
+public:
+    float from = 0;  // the taller card's height
+    float seconds = 0.3f;
+
+private:
+    // From the start: the card first wakes as the offer ends, after the news of it has gone by.
+    void OnAdded() override {
+        to = ui::FrameOf(node()).Size().y;
+        ContinueManager::onContinueCountdownToggle.Subscribe(*this, [this](bool running) {
+            if (running) return;
+            age = 0;
+            ui::FrameOf(node()).SetHeight(from);
+        });
+    }
+    // A continue that was paid for hides the card before it has risen; the next game over shows it risen.
+    void OnDisable() override {
+        age = seconds;
+        ui::FrameOf(node()).SetHeight(to);
+    }
+    void Update() override {
+        if (age >= seconds) return;
+        age += Time::UnscaledDelta();
+        const float left = 1 - Clamp01(age / seconds);
+        ui::FrameOf(node()).SetHeight(Lerp(from, to, 1 - left * left * left));
+    }
+
+    float to = 0;
+    float age = 1;
+};
+
+/// A paper card of the game over, hung from its top and closed by the restart prompt; the texts that both cards share
+/// lie over it.
 Node& GameOverCard(Node& sheet, std::string name, float top, float foot) {
     constexpr float kPromptAbove = 90;  // from the foot
     Node& card = kit::Card(sheet, std::move(name), FromBottom(540, (top + foot) / 2), {900, top - foot});
-    const float prompt = foot + kPromptAbove - (top + foot) / 2;
+    ui::FrameOf(card).SetPivot(ui::kTop).SetAnchoredPosition(FromBottom(540, top));
     // Narrower than the card by its margins and the pulse, for the longer French prompt.
-    ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, prompt}).SetSize(kit::kPromptSize).ShrinkToFit(760);
+    ui::Text& restart = kit::Heading(card, "TAP TO RESTART", {0, 0}).SetSize(kit::kPromptSize).ShrinkToFit(760);
+    ui::FrameOf(restart).SetAnchor(ui::kBottom).SetAnchoredPosition({0, kPromptAbove});
     Localised(restart, "restart").node().SetName("Prompt").Add<kit::Pulse>();
     kit::Pin(card, kit::Edge::Middle);
     return card;
@@ -150,6 +186,7 @@ GameOverCards BuildGameOver(Node& over) {
     constexpr float kTop = 1560;
     Node& alone = GameOverCard(sheet, "Card", kTop, kShortFoot);
     Node& withOffer = GameOverCard(sheet, "CardWithOffer", kTop, kTallFoot);
+    alone.Add<FootGlide>().from = kTop - kTallFoot;
     withOffer.SetActive(false);
     // The texts keep together with the cards on any frame.
     constexpr kit::Edge kCard = kit::Edge::Middle;

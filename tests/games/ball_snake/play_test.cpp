@@ -151,6 +151,14 @@ TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
         app.RunFrames();
         EXPECT_FALSE(app.CanTap("Continue"));
         EXPECT_TRUE(app.Sees("TAP TO RESTART"));
+        EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " as the offer goes";
+        // The card draws its foot up, with the prompt on it, rather than jumping to its shorter height.
+        const ui::Frame& prompt =
+            Node::Find("GameOver")->FindDescendant("Card")->FindDescendant("Prompt")->Need<ui::Frame>();
+        const float rising = prompt.ScreenRect().Center().y;
+        app.Wait(0.5f);
+        const float risen = prompt.ScreenRect().Center().y;
+        EXPECT_GT(risen, rising + 0.1f * size.y) << size.y;
         EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " after the offer";
         // The band stays as the field's top edge under the veil, so no row of blocks comes out from beneath it.
         const Node& band = *Node::Find("Canvas")->FindDescendant("ScoreBand");
