@@ -64,6 +64,10 @@ void BuildHud(Node& canvas, BallsManager& balls) {
     balls.PercentageText->SetAlign(Align::Left);
     balls.PercentageText->SetOutline(5, kit::kInk);
     balls.V16Canvas = bar;
+    // Shown once the finger can fire, and hidden again at each fail, so the menu shows no empty bar before the first
+    // play either.
+    fill.node().Parent()->SetActive(false);
+    balls.PercentageText->node().SetActive(false);
     Node& oldBar = ui::AddPanel(screen, "V15Canvas", {0, 0}, {10, 10});
     ui::AddImage(oldBar, "Bar", Sprite(), {0, 0}, {10, 10});
     balls.V15Canvas = oldBar;

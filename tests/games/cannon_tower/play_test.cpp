@@ -39,6 +39,8 @@ TEST(CannonTower, TheMainRoadRunsByTouchThroughAFailAndItsCloseToAClearedLevelAn
     EXPECT_EQ(app.Scene(), "GamePlay");
     app.WaitForText("TAP TO PLAY");
     EXPECT_TRUE(sight::HasText("LEVEL 1"));
+    // The power bar waits for play, on the first menu as on those after a fail.
+    EXPECT_FALSE(sight::HasText("0%"));
     app.Wait(3.5f);
     HUD_Manager& hud = *HUD_Manager::instance;
     const int startHits = hud.GetHitCount();
@@ -49,6 +51,8 @@ TEST(CannonTower, TheMainRoadRunsByTouchThroughAFailAndItsCloseToAClearedLevelAn
     app.Tap("PlayBtn");
     app.WaitUntil(
         "input", [] { return BallsManager::instance->thisUpdate == &BallsManager::GetInput; }, 3);
+    app.RunFrames();
+    EXPECT_TRUE(sight::HasText("0%"));
     // Held down, a finger sends balls past the barrier's edge, clears the tower, takes the gem, goes on to the next
     // base and meets its barrier there.
     app.Press({Screen::Width() * 0.5f, Screen::Height() * 0.42f});
