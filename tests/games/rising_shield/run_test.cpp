@@ -146,7 +146,7 @@ TEST(RisingShieldRun, ARunWithoutAVideoEndsOnTheRestartPanelWithTheBestAsTheScor
 }
 
 // The house ad of the menus stands at the right edge, just below the row of level, best and attempts: the letters
-// keep a margin's width from its corner, so the two do not run into each other on any screen.
+// keep half a margin's width from its corner, so the two do not run into each other on any screen.
 TEST(RisingShieldRun, TheRestartPanelKeepsClearOfTheHouseAdOfTheMenus) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size, .settings = kNoVideos});
@@ -155,8 +155,9 @@ TEST(RisingShieldRun, TheRestartPanelKeepsClearOfTheHouseAdOfTheMenus) {
         app.Draw();
         const float pixelsPerUnit = Screen::Width() / 1080.0f;
         Rect ad = ui::FrameOf(*shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_MIDLE_RIGHT]).ScreenRect();
-        ad.min -= Vec2(20 * pixelsPerUnit);
-        ad.max += Vec2(20 * pixelsPerUnit);
+        const Vec2 clearance(kit::kMargin / 2 * pixelsPerUnit);
+        ad.min -= clearance;
+        ad.max += clearance;
         int checked = 0;
         for (const ui::Text* text : GameUIController::instance->restart->GetAllBelow<ui::Text>()) {
             if (text->Value().empty()) continue;
