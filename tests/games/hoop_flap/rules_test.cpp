@@ -180,16 +180,22 @@ Rect PictureOnScreen(const Camera& camera, const Node& node) {
     return rect;
 }
 
+/// A first game of two points, declined at its end: the menu celebrates the new best until it shows at `alpha`.
+const BestScoreAnimation& CelebrateANewBest(TestApp& app, float alpha) {
+    EnterGame(app);
+    ScoreTwoAndCrash(app);
+    app.WaitAndTap("NO THANKS", 3);
+    const BestScoreAnimation& best = *BestScoreAnimation::i();
+    app.WaitUntil(
+        "the celebration", [&] { return best.canvasGroup->Alpha() > alpha; }, 2);
+    return best;
+}
+
 TEST(HoopFlapMends, TheRibbonOfANewBestLiesAcrossTheScoresAndClearOfTheBallAndItsHoop) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         SCOPED_TRACE(size.y);
         TestApp app({.size = size});
-        EnterGame(app);
-        ScoreTwoAndCrash(app);
-        app.WaitAndTap("NO THANKS", 3);
-        const BestScoreAnimation& best = *BestScoreAnimation::i();
-        app.WaitUntil(
-            "the celebration", [&] { return best.canvasGroup->Alpha() > 0.99f; }, 2);
+        const BestScoreAnimation& best = CelebrateANewBest(app, 0.99f);
         const Rect ribbon = ui::FrameOf(*best.bestScoreText->node().Parent()).ScreenRect();
         const MenuStage& stage = *Node::FindComponent<MenuStage>();
         const Camera& camera = stage.node().Need<Camera>();
@@ -228,12 +234,7 @@ TEST(HoopFlapMends, TheCrossLeavesAsTheMenuComesBackInsteadOfFadingOverItsTitle)
 
 TEST(HoopFlapMends, TheNextGameEndsTheCelebrationOfANewBest) {
     TestApp app;
-    EnterGame(app);
-    ScoreTwoAndCrash(app);
-    app.WaitAndTap("NO THANKS", 3);
-    const BestScoreAnimation& best = *BestScoreAnimation::i();
-    app.WaitUntil(
-        "the celebration", [&] { return best.canvasGroup->Alpha() > 0.5f; }, 2);
+    const BestScoreAnimation& best = CelebrateANewBest(app, 0.5f);
     app.WaitAndTap("PLAY", 1);
     for (float waited = 0; waited < 3; waited += 0.25f) {
         app.Wait(0.25f);
