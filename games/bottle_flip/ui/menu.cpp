@@ -238,8 +238,12 @@ void ShopScreen::OnAwake() {
 void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
     if (!Templates::Exists(buyItemKastel)) return;
     const std::vector<BottleData> bottles = bottlesSettings->OfGroup(group);
-    const int columns = group == EBottleGroupType::ForAds ? 5 : 4;
-    const Vec2 step{158, 192};
+    // The few bottles for gems stand two by two on large tiles, filling their page as the long list of bottles for
+    // presses fills its own five to a row.
+    const bool few = group == EBottleGroupType::ForCurrency;
+    const int columns = few ? 2 : 5;
+    const float scale = few ? 1.6f : 1.0f;
+    const Vec2 step = few ? Vec2{300, 360} : Vec2{158, 192};
     // Rows fill the page from its top, so that a short list starts where a long one does, under the tabs.
     const float top = (ui::FrameOf(page).Size().y - step.y) / 2;
     for (size_t i = 0; i < bottles.size(); ++i) {
@@ -252,6 +256,7 @@ void ShopScreen::BuildTiles(Node& page, EBottleGroupType group) {
         if (Node* button = made.FindChild("TileButton"))
             button->SetName(fmt::format("ShopTile{}", static_cast<int>(bottles[i].bottleType)));
         ui::FrameOf(made).SetAnchoredPosition(at);
+        made.SetLocalScale(scale);
         ShopBottleItemView* tile = made.Get<ShopBottleItemView>();
         if (!tile) continue;
         tile->bottlesSettings = bottlesSettings;

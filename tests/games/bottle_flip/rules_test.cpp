@@ -439,6 +439,37 @@ TEST(BottleFlipShop, PressesUnlockTheSocialPageUnlocksAndTheGiftPaysOnce) {
     EXPECT_NE(Bottle().modelRoot->ChildCount(), 0);
 }
 
+TEST(BottleFlipShop, EachPageLaysItsOwnTilesOutToFillItWithoutOverlap) {
+    // The four bottles for gems and the twenty for presses share one card: neither page may leave most of it bare,
+    // nor run its tiles into one another or past the card.
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        EnterOn(app, "{\"CurrentLevel\":0}");
+        app.Tap("OnShopBtnClick");
+        for (const auto [tab, pageName, group] :
+             {std::tuple("ShopTabCurrency", "CurrencyPage", EBottleGroupType::ForCurrency),
+              std::tuple("ShopTabAds", "AdsPage", EBottleGroupType::ForAds)}) {
+            app.Tap(tab);
+            const Rect page = Node::Find(pageName)->Need<ui::Frame>().ScreenRect();
+            std::vector<Rect> tiles;
+            for (const BottleData& bottle : BottlesSettings::Default().OfGroup(group)) {
+                const std::string name = fmt::format("ShopTile{}", static_cast<int>(bottle.bottleType));
+                EXPECT_TRUE(app.CanTap(name)) << name;
+                tiles.push_back(Node::Find(name)->Need<ui::Frame>().ScreenRect());
+            }
+            ASSERT_FALSE(tiles.empty()) << pageName;
+            float covered = 0;
+            for (size_t i = 0; i < tiles.size(); ++i) {
+                EXPECT_TRUE(page.Contains(tiles[i].min) && page.Contains(tiles[i].max)) << pageName << " tile " << i;
+                for (size_t j = i + 1; j < tiles.size(); ++j)
+                    EXPECT_FALSE(tiles[i].Overlaps(tiles[j])) << pageName << " tiles " << i << " and " << j;
+                covered += tiles[i].Width() * tiles[i].Height();
+            }
+            EXPECT_GT(covered / (page.Width() * page.Height()), 0.33f) << pageName << " at " << size.y;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
