@@ -25,6 +25,12 @@ constexpr int kChestTweenId = 50;
 constexpr float kBaseHeight = -2.5f;
 constexpr float kBaseSpacing = 4.8f;
 constexpr Color kGemCyan = Color::Hex(0x38E1F2);
+// The label turns about the bottom edge of its letters: upright, and lying on the platform.
+constexpr Vec3 kLabelUpright{0, 0, 0};
+constexpr Vec3 kLabelLying{90, 0, 0};
+constexpr float kLabelDropSeconds = 0.5f;
+// The label lands a third larger than it rests, and settles as it lands, like a stamp.
+constexpr float kLabelDropGrowth = 1.35f;
 
 }  // namespace
 
@@ -34,6 +40,22 @@ void Base::ChangeColorOfArrow(bool _isBase) {
     for (auto* renderer : ArrowsImage->GetAllBelow<Renderer>(Search::All)) {
         renderer->SetTint(_isBase ? Arrow_HighlightColor : Arrow_DullColor);
     }
+}
+
+void Base::StandBossLabel() {
+    if (!BossLevelText) return;
+    Tween::KillAll(*BossLevelText);
+    if (bossLabelScale == Vec3{0}) bossLabelScale = BossLevelText->LocalScale();
+    BossLevelText->SetLocalEuler(kLabelUpright).SetLocalScale(bossLabelScale);
+}
+
+void Base::DropBossLabel() {
+    if (!BossLevelText) return;
+    Tween::KillAll(*BossLevelText);
+    if (bossLabelScale == Vec3{0}) bossLabelScale = BossLevelText->LocalScale();
+    BossLevelText->SetLocalScale(bossLabelScale * kLabelDropGrowth);
+    Tween::LocalRotate(*BossLevelText, kLabelLying, kLabelDropSeconds).SetEase(Ease::OutBounce);
+    Tween::Scale(*BossLevelText, bossLabelScale, kLabelDropSeconds).SetEase(Ease::OutBounce);
 }
 
 void Gem::Start() {
@@ -185,6 +207,7 @@ void BaseManager::SetAllBase() {
         base->node().SetActive(shown);
         if (!shown) continue;
         if (base->BossLevelText) base->BossLevelText->SetActive(k == count - 1);
+        base->StandBossLabel();
         if (k >= 1 && BaseArray[k - 1] && BaseArray[k - 1]->StackPos) {
             const int a = Random::Shared().Range(10, 40);
             const float angle = static_cast<float>(k % 2 == 1 ? -a : a);

@@ -24,11 +24,17 @@ public:
     Color Arrow_DullColor = kWhite;
 
     void ChangeColorOfArrow(bool _isBase);
+    /// The boss label stands up on its platform while the base lies ahead, so that it reads from the bases before
+    /// it, and falls flat in front of the rings when the player lands there.
+    void StandBossLabel();
+    void DropBossLabel();
     /// Whether the arrows are lit now.
     bool ArrowsLit() const { return arrowsLit; }
 
 private:
     bool arrowsLit = true;
+    /// The boss label's own scale, which the drop starts above.
+    Vec3 bossLabelScale{0};
 };
 
 /// The reward on top of a tower: a gem, or on the last base the chest.

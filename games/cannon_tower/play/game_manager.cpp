@@ -290,6 +290,7 @@ void FireBallGameManager::StartSubLevel() {
         StackManager::instance->AssignCurrentTower(shape, levels->CurrentHits());
     }
     CustomHaptic::instance().Trigger_Medium();
+    if (levels->IsLastSubLevel()) base->DropBossLabel();
     if (flags.isV17_FSAds && levels->IsLastSubLevel() && Popup::instance) {
         Popup::instance->EnableObj(true, Popup::PopUpEnum::ReadyForBossLevel);
     }

@@ -36,6 +36,8 @@ const Vec3 kFirstBase{0, -2.5f, -13};
 // The boss label lies on the platform (radius 5.7 round z 13) inside its raised rim, which would cut through the
 // letters, and in front of the rings (inner radius 3.9), which would pass over them.
 constexpr float kBossLabelZ = 8.3f;
+// The boss label turns up and down about the foot of its letters, which lies this far before their middle.
+constexpr float kBossLabelFoot = 0.36f;
 
 std::shared_ptr<Material> Lit(Color color) {
     return Material::Lit(color);
@@ -104,7 +106,8 @@ void BuildBase(Node& bases, int index, const SceneMaterials& materials, BaseMana
     collider.Add<CylinderCollider3D>(1.3f, 1.5f).SetTrigger(true);
     base.StaticCollider = collider;
     base.HitText = WorldText(node, "HitText", {0, 0.52f, 10.6f}, 150, kWhite);
-    ui::Text& boss = WorldText(node, "BossLevelText", {0, 0.52f, kBossLabelZ}, 72, kit::kSun);
+    ui::Text& boss = WorldText(node, "BossLevelText", {0, 0.52f, kBossLabelZ - kBossLabelFoot}, 72, kit::kSun);
+    boss.node().SetLocalPosition({0, kBossLabelFoot * 100, 0});
     boss.node().Add<LocalizedText>().key = "BOSS";
     boss.SetText("BOSS");
     base.BossLevelText = boss.node().Parent();

@@ -95,6 +95,43 @@ TEST_F(AroundPlay, BasesZigZagFromTowerToTowerAndTheChestWearsAndBurstsInTheTowe
     for (auto* collider : chest.node().GetAllBelow<Collider3D>(Search::All)) EXPECT_FALSE(collider->Enabled());
 }
 
+TEST_F(AroundPlay, TheBossLabelStandsFacingThePlayerUntilTheLastBaseAndThenStampsDownBeforeItsRings) {
+    BaseManager& bases = *BaseManager::instance;
+    Base& boss = *bases.BaseArray[LevelManager::instance->subLevelCount - 1];
+    Node& label = *boss.BossLevelText;
+    const Vec3 rest = label.LocalScale();
+    const auto upright = [&] {
+        // Its face turns back along the walkway, towards the bases before it.
+        return std::abs(label.Forward().y) < 1e-3f && glm::dot(label.Forward(), boss.node().Forward()) > 0.999f;
+    };
+    EXPECT_TRUE(upright()) << "in the menu";
+    app.Tap("PlayBtn");
+    const TankAnimation& character = *TankAnimation::instance;
+    app.AutoplayUntil(
+        "the landing on the last base",
+        [&] { return bases.Current() == &boss && character.moveCounter == std::ssize(character.posGlobalArray) - 1; },
+        40);
+    EXPECT_TRUE(upright()) << "until the landing";
+    app.Wait(0.1f);
+    EXPECT_GT(label.LocalScale().x, rest.x) << "it lands larger than it rests";
+    app.Wait(0.6f);
+    EXPECT_NEAR(label.Forward().y, -1, 1e-3f) << "lying on the platform";
+    EXPECT_NEAR(label.LocalScale().x, rest.x, 1e-6f);
+    // Its letters lie between the platform's rim and the rings, however it turned to get there.
+    const Vec3 letters = boss.BossLevelText->FindChild("Text")->Position() - boss.StackPos->Position();
+    const float out = std::hypot(letters.x, letters.z);
+    EXPECT_GT(out, 3.9f + 0.4f);
+    EXPECT_LT(out, 5.7f - 0.4f);
+
+    // A level built again stands the label up at its own size, even in the middle of a stamp.
+    boss.DropBossLabel();
+    app.Wait(0.1f);
+    bases.SetAllBase();
+    app.Wait(0.6f);
+    EXPECT_TRUE(upright());
+    EXPECT_NEAR(label.LocalScale().x, rest.x, 1e-6f);
+}
+
 TEST_F(AroundPlay, RingsStandAtTheirRadiiWithATriggerOnEveryPartAndNearMissStripsBesideEachBarrier) {
     LevelManager& levels = *LevelManager::instance;
     auto& pattern = Node::Create("Fixture").Add<PresetPattern>();
