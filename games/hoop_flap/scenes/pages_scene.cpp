@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
+#include "engine/core/screen.h"
 #include "engine/ui/build.h"
 #include "games/hoop_flap/challenges/challenge.h"
 #include "games/hoop_flap/pages/challenge_pages.h"
@@ -19,7 +22,11 @@ constexpr int kChallengeCount = 20;
 constexpr int kGridColumns = 4;
 constexpr float kCellSize = 160;
 constexpr float kCellStep = 180;
-constexpr float kScoresY = 610;  // the menu's scores card, and the ribbon of a new best across it
+// On the tallest screens the cells grow by this share, and the grid settles this far lower, so that it fills the card.
+constexpr float kTallCellGrowth = 0.22f;
+constexpr float kTallGridDrop = 30;
+constexpr float kTallestExtraHeight = 480;  // canvas units a 9:20 screen has beyond a 9:16 one
+constexpr float kScoresY = 610;             // the menu's scores card, and the ribbon of a new best across it
 constexpr float kEventTextSize = 96;
 constexpr float kEventPopPeak = 1.15f;
 // The pop's easing carries it a little past its peak.
@@ -161,17 +168,23 @@ void BuildChallengesPage(Node& menu) {
     challenges.progressionBar = bar;
     kit::Pin(progress, Edge::Top);
 
-    Node& grid = ui::AddPanel(page, "Grid", At(540, 1120), {kCellStep * kGridColumns, kCellStep * 5});
+    // The card grows with the screen, and the grid with it, rather than leaving a band above and below.
+    const float extra = std::max(kit::kCanvasSize.x / Screen::Aspect() - kit::kCanvasSize.y, 0.0f);
+    const float tallness = std::min(extra / kTallestExtraHeight, 1.0f);
+    const float scale = 1 + kTallCellGrowth * tallness;
+    const float step = kCellStep * scale;
+    const float cellSize = kCellSize * scale;
+    Node& grid = ui::AddPanel(page, "Grid", At(540, 1120 + kTallGridDrop * tallness), {step * kGridColumns, step * 5});
     challenges.subpageTransform = ui::FrameOf(grid);
     for (int number = 1; number <= kChallengeCount; ++number) {
         const int column = (number - 1) % kGridColumns;
         const int row = (number - 1) / kGridColumns;
-        const Vec2 at{(column - 1.5f) * kCellStep, (2 - row) * kCellStep};
-        ui::Button& cell = kit::ColorButton(grid, std::to_string(number), at, Challenge::whiteColor, Vec2(kCellSize));
+        const Vec2 at{(column - 1.5f) * step, (2 - row) * step};
+        ui::Button& cell = kit::ColorButton(grid, std::to_string(number), at, Challenge::whiteColor, Vec2(cellSize));
         cell.node().SetName(std::to_string(number));
         ui::Text& label = kit::CaptionOf(cell);
-        label.SetSize(kit::kHeadingSize).SetOutline(3, kit::kInk);
-        ui::AddImage(cell.node(), "Pin", Sprite::Circle(), {58, 58}, Vec2(34), kit::kCoral);
+        label.SetSize(kit::kHeadingSize * scale).SetOutline(3, kit::kInk);
+        ui::AddImage(cell.node(), "Pin", Sprite::Circle(), Vec2(58 * scale), Vec2(34 * scale), kit::kCoral);
         auto& challenge = cell.node().Add<Challenge>();
         challenge.difficulty = number <= 7    ? Challenge::Difficulty::Easy
                                : number <= 14 ? Challenge::Difficulty::Medium

@@ -665,6 +665,31 @@ TEST(HoopFlapRules, ProgressIsKeptForEachVariantAndShownOnBothBars) {
     EXPECT_TRUE(app.Sees("3 / 40"));
 }
 
+TEST(HoopFlapMends, TheChallengeGridFillsItsCardOnEveryShapeInsteadOfLeavingABand) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1080}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        Device::ratio = 0;  // the device measures its shape once a process, and this one takes three
+        TestApp app({.size = size});
+        EnterGame(app);
+        app.Tap("CHALLENGES");
+        app.Wait(1);
+        const ChallengesPage& page = *ChallengesPage::i();
+        const Rect sheet = ui::FrameOf(page.node().Child("Sheet")).ScreenRect();
+        const Rect amount = ui::FrameOf(*page.progressionBar->amount).ScreenRect();
+        const Rect first = ui::FrameOf(Challenge::Get("Challenge 1")).ScreenRect();
+        const Rect last = ui::FrameOf(Challenge::Get("Challenge 20")).ScreenRect();
+        const float free = amount.min.y - sheet.min.y;
+        const float above = amount.min.y - first.max.y;
+        const float below = last.min.y - sheet.min.y;
+        EXPECT_GT(first.max.y - last.min.y, 0.7f * free) << "the grid takes most of the card under the bar";
+        EXPECT_GT(above, 0);
+        EXPECT_LT(std::abs(above - below), first.Height()) << "and sits about halfway down it";
+        const float margin = kit::kMargin * Screen::Width() / kit::kCanvasSize.x;
+        EXPECT_GT(first.min.x - sheet.min.x, margin);
+        EXPECT_GT(sheet.max.x - last.max.x, margin);
+    }
+}
+
 TEST(HoopFlapRules, ColoursAndScreensAreReadAsWritten) {
     EXPECT_EQ(Utility::HexToColor("#ff8000"), (Color{1, 128 / 255.0f, 0, 1}));
     EXPECT_EQ(Utility::HexToColor("#f"), (Color{240 / 255.0f, 0, 0, 1}));
