@@ -3,7 +3,9 @@
 #include "engine/core/node.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "framework/VornActivation/activation.h"
 
 namespace Coilrun {
 
@@ -44,6 +46,28 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+/// Shows and hides one layer of the screens by a short fade, so that the cover gives way to the score band, and the
+/// band to the cover, without a jump. A layer on its way out takes no touch. It lives off the layer, so that it keeps
+/// running while the layer is off; the first change it is given is the layout the screens are built in, applied at
+/// once.
+class FadeActivation : public VornActivation::ActivationControllerBase {
+public:
+    Ref<Node> layer;
+    float seconds = 0.2f;
+
+    /// The layer's share of its full opacity, 0 to 1.
+    float Shown() const { return group ? group->Alpha() : 0; }
+
+private:
+    void OnAwake() override;
+    void OnActiveChange() override;
+    void Update() override;
+
+    Ref<ui::Group> group;
+    bool placed = false;
+    bool fading = false;
 };
 
 /// Eyes on the head of the snake, on the node that follows it; gone with the last ball.

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/services/store.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
@@ -279,6 +280,40 @@ void SoundSwitch::Start() {
     if (SoundSnake::Instance) SoundSnake::Instance->SoundSfx = on;
 }
 
+void FadeActivation::OnAwake() {
+    if (layer) group = layer->GetOrAdd<ui::Group>();
+}
+
+void FadeActivation::OnActiveChange() {
+    if (!layer || !group) return;
+    const bool on = Active();
+    group->interactable = group->blocksPointers = on;
+    if (on) layer->SetActive(true);
+    if (!placed) {
+        placed = true;
+        group->SetShown(on);
+        layer->SetActive(on);
+        if (on) NotifyRuntimeActivationEnd();
+        return;
+    }
+    fading = true;
+}
+
+void FadeActivation::Update() {
+    if (!fading || !layer || !group) return;
+    const float step = seconds > 0 ? Time::UnscaledDelta() / seconds : 1;
+    const bool on = Active();
+    group->SetAlpha(group->Alpha() + (on ? step : -step));
+    if (group->Alpha() != (on ? 1.0f : 0.0f)) return;
+    fading = false;
+    if (on) {
+        NotifyRuntimeActivationEnd();
+    } else {
+        layer->SetActive(false);
+        NotifyRuntimeDeactivationEnd();
+    }
+}
+
 void BuildScreens() {
     Node& canvas = kit::Canvas("Canvas");
 
@@ -301,9 +336,20 @@ void BuildScreens() {
     BuildContinue(offer);
     BuildCover(cover, canvas, menus);
 
+    // The layers that stay from one state to the next fade in and out, as the game over's own layer does not: it
+    // comes over a field that has stopped.
+    const auto fade = [&menus](Node& layer, bool shown) -> Ref<VornActivation::ActivationControllerBase> {
+        auto& fading = menus.AddChild(layer.Name() + "Fade").Add<FadeActivation>();
+        fading.layer = layer;
+        fading.active = shown;
+        return Ref<VornActivation::ActivationControllerBase>(fading);
+    };
+    const auto coverFade = fade(cover, true), bandFade = fade(band, false), playFade = fade(play, false),
+               backFade = fade(back.node(), true);
     Activator& byState =
-        AddActivator(menus, {ActivationGroup{.corvels = {cover, back.node()}}, ActivationGroup{.corvels = {band, play}},
-                             ActivationGroup{.corvels = {band, over, back.node()}}});
+        AddActivator(menus, {ActivationGroup{.activationControllers = {coverFade, backFade}},
+                             ActivationGroup{.activationControllers = {bandFade, playFade}},
+                             ActivationGroup{.activationControllers = {bandFade, backFade}, .corvels = {over}}});
     menus.Add<ActivatorController_GameState>().activator = byState;
     Activator& byCountdown =
         AddActivator(menus.AddChild("Continue"),

@@ -81,6 +81,7 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.CloseAnyAd();
     app.WaitUntil("the cover", [] { return Game::Instance() && !Game::Instance()->IsGameStarted(); });
     EXPECT_TRUE(app.Sees("TAP TO START"));
+    app.Wait(0.3f);  // the band fades out
     EXPECT_FALSE(Node::Find("Canvas")->FindDescendant("ScoreBand")->ActiveInTree());
     EXPECT_EQ(ScoreManager::Instance()->Score(), 0);
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
@@ -278,6 +279,38 @@ TEST(BallSnake, TheScoreStaysWholeOnItsBandWhileTheFieldPassesUnderIt) {
         EXPECT_FLOAT_EQ(score.Alpha(), 1) << size.y;
         EXPECT_TRUE(band.ActiveInTree()) << size.y;
     }
+}
+
+TEST(BallSnake, TheCoverGivesWayToTheBandByAFadeAndTakesNoTouchOnItsWayOut) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.Wait(0.5f);
+    const auto shown = [](const char* layer) { return Node::Find(layer)->Need<FadeActivation>().Shown(); };
+    EXPECT_EQ(shown("CoverFade"), 1) << "the cover is up from the first frame";
+    EXPECT_EQ(shown("BandFade"), 0);
+
+    app.Tap(Screen::Size() * Vec2{0.5f, 0.4f});
+    ASSERT_TRUE(Game::Instance()->IsGameStarted());
+    EXPECT_FALSE(app.CanTap("Options")) << "the fading gear no longer opens the options";
+    EXPECT_FALSE(app.CanTap("BackMM"));
+    // Frame by frame: the cover fades out as the band and its score fade in, with no frame a jump.
+    std::vector<float> cover{shown("CoverFade")}, band{shown("BandFade")};
+    for (int frame = 0; frame < 30; ++frame) {
+        app.RunFrames(1);
+        cover.push_back(shown("CoverFade"));
+        band.push_back(shown("BandFade"));
+    }
+    for (size_t i = 1; i < cover.size(); ++i) {
+        EXPECT_LE(cover[i], cover[i - 1]) << i;
+        EXPECT_GE(band[i], band[i - 1]) << i;
+        EXPECT_LT(cover[i - 1] - cover[i], 0.35f) << "frame " << i;
+        EXPECT_LT(band[i] - band[i - 1], 0.35f) << "frame " << i;
+    }
+    EXPECT_GT(cover[1], 0) << "the cover is still there a frame after the tap";
+    EXPECT_FALSE(Node::Find("CoverFade")->Need<FadeActivation>().layer->Active()) << "and gone once it has faded";
+    EXPECT_EQ(band.back(), 1);
+    EXPECT_EQ(shown("PlayFade"), 1);
+    EXPECT_TRUE(Node::Find("ScoreBand")->ActiveInTree());
 }
 
 TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
