@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/ui/scroll_view.h"
+#include "games/water_line/play/game_app.h"
 #include "games/water_line/scenes/scenes.h"
 #include "games/water_line/scenes/widgets.h"
 #include "games/water_line/ui/layout_adapters.h"
@@ -72,28 +75,36 @@ void BuildLevelView(Node& view) {
     AddList(view, "Scroll View", 370, 170, 288, AddLevelCell);
 }
 
+/// How much taller a shop tile and its row stand on a screen taller than 9:16: the three rows share most of the height
+/// the canvas gains, so that the tiles reach down towards Get Gold instead of leaving a band above it.
+float ShopTileGrowth() {
+    return std::max(GameApp::referenceResolution.y - GameApp::kDefaultResolution.y, 0.0f) / 4;
+}
+
 template <class Item>
 ViewItemBase& AddShopCell(Node& row, Vec2 position) {
-    constexpr Vec2 kSize{276, 316};
-    constexpr Vec2 kTag{0, -98};
+    const float grow = ShopTileGrowth();
+    const Vec2 size{276, 316 + grow};
+    const Vec2 tag{0, -98 - grow / 2};
     constexpr Vec2 kTagSize{204, 66};
-    ui::Button& button = Named(kit::ColorButton(row, "", position, kPaleBlue.Lighter(0.45f), kSize), "Item");
+    ui::Button& button = Named(kit::ColorButton(row, "", position, kPaleBlue.Lighter(0.45f), size), "Item");
     Node& tile = button.node();
     auto& cell = tile.Add<Item>();
     cell.btnClick = button;
-    cell.picIcon = ui::AddImage(tile, "picIcon", LoadIcon("drop"), {0, 44}, Vec2(190)).KeepAspect();
+    cell.picIcon =
+        ui::AddImage(tile, "picIcon", LoadIcon("drop"), {0, 44 + grow / 4}, Vec2(190 + grow / 2)).KeepAspect();
     if (std::is_same_v<Item, WaterItem>) ui::AddImage(cell.picIcon->node(), "Shine", LoadIcon("drop_shine"));
-    kit::Plate(tile, "UseTag", kTag, kTagSize, kWhite, kTagSize.y / 2);
+    kit::Plate(tile, "UseTag", tag, kTagSize, kWhite, kTagSize.y / 2);
 
-    cell.picMask = kit::Plate(tile, "picMask", kTag, kTagSize, kit::kInk, kTagSize.y / 2).node();
+    cell.picMask = kit::Plate(tile, "picMask", tag, kTagSize, kit::kInk, kTagSize.y / 2).node();
     kit::Picture(*cell.picMask, kit::Prize::Coin, {-72, 0}, 54);
-    kit::Glyph(*cell.picMask, Icon::Lock, {98, 214}, 44, kit::kSlate);
+    kit::Glyph(*cell.picMask, Icon::Lock, {98, 214 + grow}, 44, kit::kSlate);
 
     cell.picSelect = ui::AddImage(tile, "picSelect", Sprite::RoundedOutline(kit::kCornerRadius, 9), kit::kSky);
-    kit::Glyph(kit::Plate(cell.picSelect->node(), "Tag", kTag, kTagSize, kit::kSky, kTagSize.y / 2).node(), Icon::Check,
+    kit::Glyph(kit::Plate(cell.picSelect->node(), "Tag", tag, kTagSize, kit::kSky, kTagSize.y / 2).node(), Icon::Check,
                {}, 48);
     cell.lblMoney = kit::CaptionOf(button).SetSize(kit::kBodySize);
-    ui::FrameOf(*cell.lblMoney).SetAnchoredPosition(kTag + Vec2{4, 0});
+    ui::FrameOf(*cell.lblMoney).SetAnchoredPosition(tag + Vec2{4, 0});
     cell.lblMoney->node().MoveToFront();
     return cell;
 }
@@ -111,15 +122,15 @@ void AddTab(Node& view, std::string name, std::string_view caption, float x) {
 void BuildShopView(Node& view) {
     constexpr float kTop = 524;
     constexpr float kBottom = 350;
-    constexpr float kRowHeight = 344;
+    const float rowHeight = 344 + ShopTileGrowth();
     AddHeader(view, "Shop");
     AddGoldCounter(view, false);
     AddTab(view, "btnWater", "Water", 540 - kColumnWidth);
     AddTab(view, "btnFlower", "Flowers", 540);
     AddTab(view, "btnPen", "Pens", 540 + kColumnWidth);
-    AddList(view, "WaterList", kTop, kBottom, kRowHeight, AddShopCell<WaterItem>);
-    AddList(view, "FlowerList", kTop, kBottom, kRowHeight, AddShopCell<FlowerItem>);
-    AddList(view, "PenList", kTop, kBottom, kRowHeight, AddShopCell<PenItem>);
+    AddList(view, "WaterList", kTop, kBottom, rowHeight, AddShopCell<WaterItem>);
+    AddList(view, "FlowerList", kTop, kBottom, rowHeight, AddShopCell<FlowerItem>);
+    AddList(view, "PenList", kTop, kBottom, rowHeight, AddShopCell<PenItem>);
     kit::Pin(IdleVideoButton(view, "Get Gold", "Get Gold", At(540, 1665), {460, 130}), kit::Edge::Bottom);
 }
 

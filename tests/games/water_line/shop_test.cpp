@@ -2,7 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/frame.h"
 #include "games/water_line/play/game_control.h"
+#include "games/water_line/views/shop_view.h"
 #include "tests/games/water_line/level_play.h"
 
 namespace water_line {
@@ -34,6 +36,24 @@ TEST(Shop, BuysWithExactlyThePriceAndNotWithOneLess) {
         EXPECT_EQ(sight::FindButton("Item2")->caption, "");
         const Color water = app.Find<GameControl>().metaballPlane->SharedMaterial()->GetColor("_WaterColor");
         EXPECT_EQ(water, Color::Hex(0xFFD23F));
+    }
+}
+
+// Three rows of colours reach down to Get Gold on every shape of screen, rather than ending over an empty band.
+TEST(Shop, TheTilesFillTheHeightDownToGetGold) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        app.Enter("PlayWaterBall");
+        app.WaitAndTap("btnShop");
+        app.Wait(1);
+        float lowest = static_cast<float>(size.y);
+        for (const WaterItem* item : Node::FindComponents<WaterItem>()) {
+            if (item->node().ActiveInTree()) lowest = std::min(lowest, ui::FrameOf(item->node()).ScreenRect().min.y);
+        }
+        const Rect gold = ui::FrameOf(*Node::Find("Get Gold")).ScreenRect();
+        EXPECT_GT(lowest, gold.max.y);
+        EXPECT_LT(lowest - gold.max.y, 0.08f * size.y);
     }
 }
 
