@@ -268,26 +268,29 @@ ui::Text& Record(Node& panel, Vec2 position) {
 void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offers) {
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "GameOverPanel");
-    art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Top).node();
+    art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Middle).node();
     // A new best bursts into confetti as it shows, from behind its heading.
     Node& best =
-        kit::Pin(ui::AddPanel(panel, "NewBest", kit::At(540, 170), {1000, kit::kTitleSize * 1.5f}), kit::Edge::Top);
+        kit::Pin(ui::AddPanel(panel, "NewBest", kit::At(540, 170), {1000, kit::kTitleSize * 1.5f}), kit::Edge::Middle);
     kit::Confetti(best, {}).node().SetActive(true);
     Record(best, {});
     art.m_BestLabel = best;
-    // The three results share the room left of the house ad's corner, which stays up beside them after the game.
+    // The heading and results stay just above the board, which keeps to the middle on a taller screen. The three
+    // results share the room left of the house ad's corner, which stays up beside them after the game.
     constexpr float kLabels = 290;
     constexpr float kCounters = 370;
     constexpr float kColumns[] = {180, 470, 760};
-    kit::Pin(kit::Small(panel, "HIGHEST", kit::At(kColumns[0], kLabels)), kit::Edge::Top);
-    art.m_Score = kit::Pin(
-        kit::Counter(panel, kit::Prize::Trophy, "0", kit::At(kColumns[0], kCounters), 240, kit::kSky), kit::Edge::Top);
-    kit::Pin(kit::Small(panel, "BEST", kit::At(kColumns[1], kLabels)), kit::Edge::Top);
+    kit::Pin(kit::Small(panel, "HIGHEST", kit::At(kColumns[0], kLabels)), kit::Edge::Middle);
+    art.m_Score =
+        kit::Pin(kit::Counter(panel, kit::Prize::Trophy, "0", kit::At(kColumns[0], kCounters), 240, kit::kSky),
+                 kit::Edge::Middle);
+    kit::Pin(kit::Small(panel, "BEST", kit::At(kColumns[1], kLabels)), kit::Edge::Middle);
     art.m_Best =
-        kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(kColumns[1], kCounters), 240), kit::Edge::Top);
-    kit::Pin(kit::Small(panel, "STARS", kit::At(kColumns[2], kLabels)), kit::Edge::Top);
-    offers.reward = kit::Pin(
-        kit::Counter(panel, kit::Prize::Star, "+0", kit::At(kColumns[2], kCounters), 240, kit::kMint), kit::Edge::Top);
+        kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(kColumns[1], kCounters), 240), kit::Edge::Middle);
+    kit::Pin(kit::Small(panel, "STARS", kit::At(kColumns[2], kLabels)), kit::Edge::Middle);
+    offers.reward =
+        kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(kColumns[2], kCounters), 240, kit::kMint),
+                 kit::Edge::Middle);
     ui::Button& home = kit::IconButton(panel, kit::Icon::Home, kit::At(0, kRowY), kit::kCloud, kHomeSize.x);
     kit::Pin(shell::BindBackMM(home), kit::Edge::Middle);
     ui::Button& restart = kit::PrimaryButton(panel, "RESTART", kit::At(0, kRowY), kRestartSize);
