@@ -99,9 +99,12 @@ void BuildHud(Node& canvas, UIController& ui) {
 
     kit::Pin(Raising(kit::IconButton(hud, kit::Icon::Pause, kit::At(110, 130)), events.UI_PAUSE, "Pause"),
              kit::Edge::Top);
-    ui.m_TextBestNumber = kit::Pin(kit::Counter(hud, kit::Prize::Crown, "0", kit::At(540, 200), 240), kit::Edge::Top);
+    // The counters and break mode's instruction stay just above the board, which keeps to the middle on a taller
+    // screen.
+    ui.m_TextBestNumber =
+        kit::Pin(kit::Counter(hud, kit::Prize::Crown, "0", kit::At(540, 200), 240), kit::Edge::Middle);
     ui.m_TextStar =
-        kit::Pin(kit::Counter(hud, kit::Prize::Star, "0", kit::At(540, 380), 240, kit::kInk), kit::Edge::Top);
+        kit::Pin(kit::Counter(hud, kit::Prize::Star, "0", kit::At(540, 380), 240, kit::kInk), kit::Edge::Middle);
 
     ui::Button& undo = kit::ColorButton(hud, "UNDO", kit::At(340, 1640), kit::kGrape, {340, 150});
     kit::WithIcon(undo, kit::Icon::Undo);
@@ -116,7 +119,7 @@ void BuildHud(Node& canvas, UIController& ui) {
 
     // The one instruction of break mode, so it is body text rather than a footnote.
     ui.m_TextStar->node().Parent()->Add<BreakHint>().hint =
-        kit::Pin(kit::Body(hud, "Tap a tile to break it", kit::At(540, 470), kit::kSlate), kit::Edge::Top).node();
+        kit::Pin(kit::Body(hud, "Tap a tile to break it", kit::At(540, 470), kit::kSlate), kit::Edge::Middle).node();
 
     // Sound and the leader board have no handlers, so their controls stay switched off.
     Node& silent = ui::AddPanel(hud, "Unused", {}, {});

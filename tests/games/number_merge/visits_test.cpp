@@ -4,6 +4,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/number_merge/Kvesta/art_controllers.h"
+#include "games/number_merge/Kvesta/ui_controller.h"
 #include "games/number_merge/scenes/scenes.h"
 #include "tests/games/number_merge/merge_fixture.h"
 
@@ -124,20 +125,24 @@ float BelowTheBoard(std::string_view button) {
     return found ? CellPoint(0, 2).y - found->center.y : 0;
 }
 
-/// How far the game-over sheet's label of the highest number sits above the centre of the board's top row.
-float HighestAboveTheBoard() {
-    for (const auto* text : Node::FindComponents<ui::Text>()) {
-        if (text->Value() != "HIGHEST" || !text->node().ActiveInTree()) continue;
-        return ui::FrameOf(text->node()).ToScreen({}).y - CellPoint(Components::GameBoard.size - 1, 2).y;
+/// How far a node's centre sits above the centre of the board's top row, in screen pixels.
+float AboveTheBoard(const Node& node) {
+    return ui::FrameOf(node).ToScreen({}).y - CellPoint(Components::GameBoard.size - 1, 2).y;
+}
+
+float AboveTheBoard(std::string_view text) {
+    for (const auto* shown : Node::FindComponents<ui::Text>()) {
+        if (shown->Value() == text && shown->node().ActiveInTree()) return AboveTheBoard(shown->node());
     }
-    ADD_FAILURE() << "no HIGHEST in " << sight::Describe();
+    ADD_FAILURE() << "no " << text << " in " << sight::Describe();
     return 0;
 }
 
-// On a taller screen the board stays in the middle, and the controls under it and the results above it come along.
+// On a taller screen the board stays in the middle, and the controls under it and the counters and results above it
+// come along.
 TEST(NumberMergeVisits, TheControlsUnderTheBoardKeepTheirPlaceOnATallScreen) {
     struct Gaps {
-        float undo, breakOne, restart, results;
+        float undo, breakOne, stars, restart, results;
     };
     std::vector<Gaps> gaps;
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
@@ -148,14 +153,16 @@ TEST(NumberMergeVisits, TheControlsUnderTheBoardKeepTheirPlaceOnATallScreen) {
         app.Enter("PlayMerger13");
         app.WaitForScene("_Game");
         app.Draw();
-        Gaps gap{BelowTheBoard("Undo"), BelowTheBoard("BreakOne"), 0, 0};
+        const Node& stars = Kvesta::Controllers::Get<Kvesta::UIController>()->m_TextStar->node();
+        Gaps gap{BelowTheBoard("Undo"), BelowTheBoard("BreakOne"), AboveTheBoard(stars), 0, 0};
         app.WaitForButton("RestartAtGameOver");
         gap.restart = BelowTheBoard("RestartAtGameOver");
-        gap.results = HighestAboveTheBoard();
+        gap.results = AboveTheBoard("HIGHEST");
         gaps.push_back(gap);
     }
     EXPECT_NEAR(gaps[1].undo, gaps[0].undo, 2);
     EXPECT_NEAR(gaps[1].breakOne, gaps[0].breakOne, 2);
+    EXPECT_NEAR(gaps[1].stars, gaps[0].stars, 2);
     EXPECT_NEAR(gaps[1].restart, gaps[0].restart, 2);
     EXPECT_NEAR(gaps[1].results, gaps[0].results, 2);
     EXPECT_GT(gaps[0].undo, 0);
