@@ -259,8 +259,9 @@ void BuildPausePage(Node& canvas, GamePage& game) {
     Node& page = DimmedPage(canvas, "PausePage");
     auto& pause = page.Add<PausePage>();
     // Below the two lines of a combo, which stays up while the game is paused.
-    Translated(kit::Heading(page, "Paused", At(540, 880), kit::kPaper));
-    kit::Body(page, "Tap anywhere to play on", At(540, 980), kit::kPaper);
+    // The dim over a light sky leaves paper text short of contrast; an ink rim keeps both lines readable.
+    Translated(kit::Heading(page, "Paused", At(540, 880), kit::kPaper)).SetOutline(4, kit::kInk);
+    kit::Body(page, "Tap anywhere to play on", At(540, 980), kit::kPaper).SetOutline(3, kit::kInk);
     SoundButton& sound = AddSoundButton(page, At(540, 1160), kit::kPaper);
     pause.soundButton = ui::FrameOf(sound.node());
     // There is no vibration switch in this game; its place stays empty.

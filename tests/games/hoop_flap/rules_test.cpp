@@ -531,6 +531,24 @@ TEST(HoopFlapMends, APauseDuringACombosTwoLinesPutsItsHeadingBelowThem) {
     }
 }
 
+TEST(HoopFlapMends, ThePauseSheetsLinesKeepAnInkRimOverTheDimmedSky) {
+    TestApp app;
+    EnterGame(app);
+    app.Tap("PLAY");
+    TapField(app);
+    app.Tap("Pause");
+    // Paper over the dimmed light sky (about #6B778C) falls short of 4.5:1 by itself.
+    int lines = 0;
+    for (ui::Text* text : Node::FindComponents<ui::Text>()) {
+        if (text->node().Parent() != &PausePage::i()->node() || !text->node().ActiveInTree()) continue;
+        ++lines;
+        SCOPED_TRACE(text->Value());
+        EXPECT_GE(text->Style().outlineWidth, 3);
+        EXPECT_GE(kit::Contrast(text->Tint(), text->Style().outlineColor), 4.5f);
+    }
+    EXPECT_EQ(lines, 2);
+}
+
 TEST(HoopFlapMends, OnATallScreenThePauseSheetsSoundSwitchIsClearOfTheScore) {
     TestApp app({.size = {540, 1200}});
     EnterGame(app);
