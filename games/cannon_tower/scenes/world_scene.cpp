@@ -38,6 +38,8 @@ const Vec3 kFirstBase{0, -2.5f, -13};
 constexpr float kBossLabelZ = 8.3f;
 // The boss label turns up and down about the foot of its letters, which lies this far before their middle.
 constexpr float kBossLabelFoot = 0.36f;
+// A world text's canvas is laid out in hundredths of a world unit.
+constexpr float kWorldTextScale = 0.01f;
 
 std::shared_ptr<Material> Lit(Color color) {
     return Material::Lit(color);
@@ -70,7 +72,7 @@ MeshRenderer& Put(Node& parent, std::string name, MeshPtr mesh, const std::share
 /// Flat text lying on a base, readable from the camera behind it.
 ui::Text& WorldText(Node& parent, std::string name, Vec3 at, float size, Color color) {
     Node& holder = parent.AddChild(std::move(name), at);
-    holder.SetLocalEuler({90, 0, 0}).SetLocalScale(0.01f);
+    holder.SetLocalEuler({90, 0, 0}).SetLocalScale(kWorldTextScale);
     ui::Canvas::InWorld(holder, {600, 240});
     ui::Text& text = ui::AddText(holder, "Text", "0", {0, 0}, size, color);
     // A solid outline: the words lie on a white platform, or a yellow one in fever.
@@ -107,7 +109,7 @@ void BuildBase(Node& bases, int index, const SceneMaterials& materials, BaseMana
     base.StaticCollider = collider;
     base.HitText = WorldText(node, "HitText", {0, 0.52f, 10.6f}, 150, kWhite);
     ui::Text& boss = WorldText(node, "BossLevelText", {0, 0.52f, kBossLabelZ - kBossLabelFoot}, 72, kit::kSun);
-    boss.node().SetLocalPosition({0, kBossLabelFoot * 100, 0});
+    boss.node().SetLocalPosition({0, kBossLabelFoot / kWorldTextScale, 0});
     boss.node().Add<LocalizedText>().key = "BOSS";
     boss.SetText("BOSS");
     base.BossLevelText = boss.node().Parent();
