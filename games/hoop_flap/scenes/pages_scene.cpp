@@ -25,8 +25,9 @@ constexpr float kCellStep = 180;
 // On the tallest screens the cells grow by this share, and the grid settles this far lower, so that it fills the card.
 constexpr float kTallCellGrowth = 0.22f;
 constexpr float kTallGridDrop = 30;
-constexpr float kTallestExtraHeight = 480;  // canvas units a 9:20 screen has beyond a 9:16 one
-constexpr float kScoresY = 610;             // the menu's scores card, and the ribbon of a new best across it
+// The canvas height a 9:20 screen has beyond the canvas's own.
+constexpr float kTallestExtraHeight = kit::kCanvasSize.x * 20 / 9 - kit::kCanvasSize.y;
+constexpr float kScoresY = 610;  // the menu's scores card, and the ribbon of a new best across it
 constexpr float kEventTextSize = 96;
 constexpr float kEventPopPeak = 1.15f;
 // The pop's easing carries it a little past its peak.
