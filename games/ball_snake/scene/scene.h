@@ -56,6 +56,9 @@ class FadeActivation : public VornActivation::ActivationControllerBase {
 public:
     Ref<Node> layer;
     float seconds = 0.2f;
+    /// Off: the layer comes at once and only fades on its way out, as the game over does over a field that has
+    /// stopped.
+    bool fadesIn = true;
 
     /// The layer's share of its full opacity, 0 to 1.
     float Shown() const { return group ? group->Alpha() : 0; }
@@ -68,6 +71,18 @@ private:
     Ref<ui::Group> group;
     bool placed = false;
     bool fading = false;
+};
+
+/// The game over's score: the run's, taken as the run ends and held while the card fades out after the restart tap,
+/// when the play's score has already gone back to 0.
+class RunScore : public Component {
+public:
+    Ref<ui::Text> text;
+
+private:
+    void Awake() override;
+    void OnEnable() override { Refresh(); }
+    void Refresh();
 };
 
 /// Eyes on the head of the snake, on the node that follows it; gone with the last ball.

@@ -195,9 +195,9 @@ GameOverCards BuildGameOver(Node& over) {
     ui::Text& title = kit::Outlined(sheet, "GAME OVER", FromBottom(540, 1475)).ShrinkToFit(800);
     title.SetTint(kit::kCoral);
     kit::Pin(Localised(title, "gameOver").node(), kCard);
-    auto& score = over.Add<ScoreCounter>();
-    score.textComponent = kit::Title(sheet, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
-    kit::Pin(score.textComponent->node(), kCard);
+    auto& score = over.Add<RunScore>();
+    score.text = kit::Title(sheet, "0", FromBottom(540, 1340)).SetSize(kScoreSize);
+    kit::Pin(score.text->node(), kCard);
     Node& best = ui::AddPanel(sheet, "Best", FromBottom(540, 1205), {600, 100});
     auto& newBest = best.Add<NewBestRibbon>();
     newBest.ribbon = kit::Plate(best, "NewBest", {0, 0}, {440, 96}, kit::kSun, 48);
@@ -280,6 +280,18 @@ void SoundSwitch::Start() {
     if (SoundSnake::Instance) SoundSnake::Instance->SoundSfx = on;
 }
 
+void RunScore::Awake() {
+    // Also when a run ends before the card of the one before has faded out.
+    GameFramework::Game::onGameOver.Subscribe(*this, [this] { Refresh(); });
+}
+
+void RunScore::Refresh() {
+    using GameFramework::SimpleGame::ScoreManager;
+    if (!text) return;
+    const ScoreManager* scores = ScoreManager::Instance();
+    text->SetNumber(scores ? scores->Score() : 0);
+}
+
 void FadeActivation::OnAwake() {
     if (layer) group = layer->GetOrAdd<ui::Group>();
 }
@@ -289,7 +301,7 @@ void FadeActivation::OnActiveChange() {
     const bool on = Active();
     group->interactable = group->blocksPointers = on;
     if (on) layer->SetActive(true);
-    if (!placed) {
+    if (!placed || (on && !fadesIn)) {
         placed = true;
         group->SetShown(on);
         layer->SetActive(on);
@@ -336,20 +348,22 @@ void BuildScreens() {
     BuildContinue(offer);
     BuildCover(cover, canvas, menus);
 
-    // The layers that stay from one state to the next fade in and out, as the game over's own layer does not: it
-    // comes over a field that has stopped.
-    const auto fade = [&menus](Node& layer, bool shown) -> Ref<VornActivation::ActivationControllerBase> {
+    // The layers that stay from one state to the next fade in and out. The game over's own layer comes at once, over a
+    // field that has stopped, and fades out as the cover fades in, with the run's score on it to the end.
+    const auto fade = [&menus](Node& layer, bool shown, bool fadesIn = true) -> FadeActivation& {
         auto& fading = menus.AddChild(layer.Name() + "Fade").Add<FadeActivation>();
         fading.layer = layer;
         fading.active = shown;
-        return Ref<VornActivation::ActivationControllerBase>(fading);
+        fading.fadesIn = fadesIn;
+        return fading;
     };
-    const auto coverFade = fade(cover, true), bandFade = fade(band, false), playFade = fade(play, false),
-               backFade = fade(back.node(), true);
+    using Controller = Ref<VornActivation::ActivationControllerBase>;
+    const Controller coverFade{fade(cover, true)}, bandFade{fade(band, false)}, playFade{fade(play, false)},
+        backFade{fade(back.node(), true)}, overFade{fade(over, false, false)};
     Activator& byState =
         AddActivator(menus, {ActivationGroup{.activationControllers = {coverFade, backFade}},
                              ActivationGroup{.activationControllers = {bandFade, playFade}},
-                             ActivationGroup{.activationControllers = {bandFade, backFade}, .corvels = {over}}});
+                             ActivationGroup{.activationControllers = {bandFade, backFade, overFade}}});
     menus.Add<ActivatorController_GameState>().activator = byState;
     Activator& byCountdown =
         AddActivator(menus.AddChild("Continue"),

@@ -313,6 +313,49 @@ TEST(BallSnake, TheCoverGivesWayToTheBandByAFadeAndTakesNoTouchOnItsWayOut) {
     EXPECT_TRUE(Node::Find("ScoreBand")->ActiveInTree());
 }
 
+TEST(BallSnake, TheGameOverFadesOutAfterTheRestartTapStillShowingTheRunsScore) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the game over", IsOver);
+    app.SetPlayer(nullptr);
+    const FadeActivation& over = Node::Find("GameOverFade")->Need<FadeActivation>();
+    EXPECT_EQ(over.Shown(), 1) << "the card comes over the stopped field at once";
+    const int score = ScoreManager::Instance()->Score();
+    ASSERT_GT(score, 0);
+    const ui::Text& number = *over.layer->Need<RunScore>().text;
+    EXPECT_EQ(number.Value(), std::to_string(score));
+    app.WaitUntil("the end of the countdown", [] { return !ContinueManager::Instance()->CountdownInProgress(); });
+    app.Wait(0.5f);
+
+    app.Tap(Screen::Size() * Vec2{0.5f, 0.3f});
+    ASSERT_FALSE(IsOver());
+    EXPECT_EQ(ScoreManager::Instance()->Score(), 0);
+    // Frame by frame the card fades, with the run's score on it to its last frame, while the cover comes back.
+    std::vector<float> seen{over.Shown()};
+    while (over.layer->Active() && seen.size() < 40) {
+        app.RunFrames(1);
+        seen.push_back(over.Shown());
+        if (over.layer->ActiveInTree()) {
+            EXPECT_EQ(number.Value(), std::to_string(score)) << "frame " << seen.size();
+        }
+    }
+    ASSERT_GT(seen.size(), 3u) << "the card is still there a frame after the tap";
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_LE(seen[i], seen[i - 1]) << i;
+        EXPECT_LT(seen[i - 1] - seen[i], 0.35f) << "frame " << i;
+    }
+    EXPECT_FALSE(over.layer->Active()) << "and gone once it has faded";
+    app.CloseAnyAd();
+    EXPECT_TRUE(app.Sees("TAP TO START"));
+
+    // The next game over shows the next run's score, at once.
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the next game over", IsOver);
+    EXPECT_EQ(over.Shown(), 1);
+    EXPECT_EQ(number.Value(), std::to_string(ScoreManager::Instance()->Score()));
+}
+
 TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
     for (const int best : {7, 12345}) {
         TestApp app;
