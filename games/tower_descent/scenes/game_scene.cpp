@@ -312,9 +312,11 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
 wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     Node& screen = kit::Dimmer(canvas, "GameWin");
     auto& window = screen.Add<wndGameWin>();
+    // The card and the native ad under it keep together about the middle on any frame, so that a taller screen
+    // does not open a band of dimmed field between them.
     Node& card = kit::Card(screen, "Card", At(540, 640), {740, 520});
     card.Add<kit::PopIn>();
-    kit::Pin(card, kit::Edge::Top);
+    kit::Pin(card, kit::Edge::Middle);
     // A burst each time the window opens, behind the card so that its texts stay clear.
     Node& confetti = kit::Confetti(card, {0, 120}).node();
     confetti.SetActive(true);
@@ -326,7 +328,7 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kMist)
                              .OnClick("onClickInstagram", window, &wndGameWin::onClickInstagram)
                              .node();
-    proc._nativeAdsWin = kit::Pin(shell::BuildNativePanel(screen, At(540, 1310)).node(), kit::Edge::Bottom);
+    proc._nativeAdsWin = kit::Pin(shell::BuildNativePanel(screen, At(540, 1310)).node(), kit::Edge::Middle);
     screen.SetActive(false);
     return window;
 }

@@ -211,6 +211,30 @@ TEST(Windows, AWinIsKeptWhenThePlayerLeavesFromTheLevelCompleteWindow) {
     EXPECT_TRUE(app.Sees("4"));
 }
 
+// On a taller screen the level-complete card and the native ad under it stay one group about the middle, with the gap
+// between them as on the shortest, instead of the card keeping to the top and the ad to the bottom.
+TEST(Windows, TheLevelCompleteCardAndItsAdKeepTogetherOnTallScreens) {
+    float shortGap = 0;
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1080}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayBallDown");
+        WinOnce(app);
+        const Node* card = UIProc::_instance->m_wndGameWin->node().FindChild("Card");
+        ASSERT_TRUE(card && card->ActiveInTree());
+        const Rect top = ui::FrameOf(*card).ScreenRect();
+        const Rect ad = ui::FrameOf(*UIProc::_instance->_nativeAdsWin).ScreenRect();
+        const float unit = Screen::Size().x / 1080;  // screen pixels of a canvas unit
+        const float gap = (top.min.y - ad.max.y) / unit;
+        if (size.y == 960) shortGap = gap;
+        EXPECT_GT(gap, 0) << size.y << ": the ad keeps below the card";
+        EXPECT_NEAR(gap, shortGap, 2) << size.y;
+        // Both halves of the group lie about the screen's middle alike.
+        const float above = Screen::Size().y - top.max.y, below = ad.min.y;
+        EXPECT_NEAR(above, below, 0.25f * Screen::Size().y) << size.y;
+        EXPECT_GT(ad.min.y, 170 * unit) << size.y << ": clear of the banner";
+    }
+}
+
 TEST(Windows, ThePhotoButtonShowsFromLevelFiveUntilPressedAndLevelSixMayAskForARating) {
     TestApp app;
     app.Boot();
