@@ -273,9 +273,12 @@ WndGameOver& BuildGameOver(Node& canvas, UIProc& proc) {
     // the upper half, so that a tap or two more after the crash cannot start the video. It is short enough to keep
     // above the ball, which rides a little under the middle of the screen, so that the ball is seen to shatter, and
     // its top edge stays below the back button and the level bar's circles rather than cutting across them. It is
-    // narrow enough to leave the corner of the house ad, which stays up after a crash, to its right.
+    // narrow enough to leave the corner of the house ad, which stays up after a crash, to its right. It keeps its
+    // distance from the top on any frame, over the HUD's score, which it shows itself: lower down on a taller screen
+    // its edge would cut across that number.
     Node& card = kit::Modal(canvas, "GameOver", {700, WndGameOver::kOfferHeight});
     ui::FrameOf(card).SetAnchoredPosition({0, 450});
+    kit::Pin(card, kit::Edge::Top);
     auto& window = kit::ModalOf(card).Add<WndGameOver>();
     // Failure's coral, rimmed in ink: coral alone is too faint on the card's paper. A record turns it to the sun.
     window.m_txtHeading = kit::Outlined(card, "GAME OVER", {0, 243});

@@ -152,7 +152,7 @@ TEST(Windows, TheContinueKeepsToTheUpperHalfOfTheScreen) {
 // The card must not hide the ball as it shatters: at the top of the tower, and deep in it, where the camera lags
 // behind the driven ball. Nor may it reach the back button or the level bar above it, or the house ad's corner.
 TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
-    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1080}, Vec2i{540, 1200}}) {
         for (const int wall : {0, 14}) {
             TestApp app({.size = size});
             app.Enter("PlayBallDown");
@@ -178,6 +178,11 @@ TEST(Windows, TheGameOverCardLeavesTheShatteringBallAndTheBackButtonInSight) {
             ASSERT_TRUE(back);
             EXPECT_LT(onScreen.max.y, ui::FrameOf(*back).ScreenRect().min.y) << size.y;
             EXPECT_LT(onScreen.max.y, ui::FrameOf(*Node::Find("Levels")).ScreenRect().min.y) << size.y;
+            // It hides the HUD's score, which it shows itself, whole: its edge never cuts across the number.
+            const ui::Text& score = *UIProc::_instance->m_gameUI->m_txtScore;
+            const Vec2 pixels = score.PreferredSize() * (Screen::Size().x / 1080);
+            const Rect number = Rect::Around(ui::FrameOf(score).ScreenRect().Center(), pixels);
+            EXPECT_TRUE(onScreen.Contains(number.min) && onScreen.Contains(number.max)) << size.y;
             // The house ad of play stays up after the crash, in its corner.
             const Node& playAd = *shell::MyAds::instance->_WERE_APP_APPEAR[shell::MyAds::_SHOW_TOP_RIGHT];
             EXPECT_FALSE(onScreen.Overlaps(ui::FrameOf(playAd).ScreenRect())) << size.y;
