@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/node.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -59,6 +61,9 @@ public:
     /// Off: the layer comes at once and only fades on its way out, as the game over does over a field that has
     /// stopped.
     bool fadesIn = true;
+    /// Asked as the layer goes; yes: it goes at once, as the game over does when a continue brings the play back under
+    /// it.
+    std::function<bool()> goesAtOnce;
 
     /// The layer's share of its full opacity, 0 to 1.
     float Shown() const { return group ? group->Alpha() : 0; }

@@ -301,7 +301,7 @@ void FadeActivation::OnActiveChange() {
     const bool on = Active();
     group->interactable = group->blocksPointers = on;
     if (on) layer->SetActive(true);
-    if (!placed || (on && !fadesIn)) {
+    if (!placed || (on && !fadesIn) || (!on && goesAtOnce && goesAtOnce())) {
         placed = true;
         group->SetShown(on);
         layer->SetActive(on);
@@ -349,7 +349,8 @@ void BuildScreens() {
     BuildCover(cover, canvas, menus);
 
     // The layers that stay from one state to the next fade in and out. The game over's own layer comes at once, over a
-    // field that has stopped, and fades out as the cover fades in, with the run's score on it to the end.
+    // field that has stopped, and fades out as the cover fades in, with the run's score on it to the end; after a
+    // continue the play is already moving under it, and it goes at once.
     const auto fade = [&menus](Node& layer, bool shown, bool fadesIn = true) -> FadeActivation& {
         auto& fading = menus.AddChild(layer.Name() + "Fade").Add<FadeActivation>();
         fading.layer = layer;
@@ -358,8 +359,13 @@ void BuildScreens() {
         return fading;
     };
     using Controller = Ref<VornActivation::ActivationControllerBase>;
+    FadeActivation& overFading = fade(over, false, false);
+    overFading.goesAtOnce = [] {
+        const GameFramework::Game* game = GameFramework::Game::Instance();
+        return game && game->IsGameStarted();
+    };
     const Controller coverFade{fade(cover, true)}, bandFade{fade(band, false)}, playFade{fade(play, false)},
-        backFade{fade(back.node(), true)}, overFade{fade(over, false, false)};
+        backFade{fade(back.node(), true)}, overFade{overFading};
     Activator& byState =
         AddActivator(menus, {ActivationGroup{.activationControllers = {coverFade, backFade}},
                              ActivationGroup{.activationControllers = {bandFade, playFade}},

@@ -68,6 +68,8 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.Tap("Continue");
     app.WatchVideo();
     EXPECT_FALSE(IsOver());
+    // The play is moving again under the card: it goes at once, without fading over the field.
+    EXPECT_FALSE(Node::Find("GameOverFade")->Need<FadeActivation>().layer->Active());
     EXPECT_EQ(BallSnake::Instance()->BallCount(), 5);
     EXPECT_EQ(ScoreManager::Instance()->Score(), score);
 
