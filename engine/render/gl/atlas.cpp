@@ -31,6 +31,29 @@ float ScaleOf(int step) {
     return std::exp2(step / 2.0f);
 }
 
+constexpr float kOutlineSteps = 200;
+
+uint32_t Packed(Color color) {
+    const auto byte = [](float part) { return static_cast<uint32_t>(RoundToInt(Clamp01(part) * 255)); };
+    return byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);
+}
+
+Color Unpacked(uint32_t packed) {
+    return Color::Bytes(packed >> 24, packed >> 16 & 255, packed >> 8 & 255, packed & 255);
+}
+
+/// A glyph's raster placed on a grid of pixels, its y axis upwards.
+struct Placed {
+    const Bitmap& bitmap;
+    Vec2i min;
+
+    float CoverageAt(Vec2i pixel) const {
+        const Vec2i at = pixel - min;
+        if (at.x < 0 || at.y < 0 || at.x >= bitmap.size.x || at.y >= bitmap.size.y) return 0;
+        return bitmap.bytes[((bitmap.size.y - 1 - at.y) * bitmap.size.x + at.x) * 4 + 3] / 255.0f;
+    }
+};
+
 }  // namespace
 
 std::vector<uint8_t> PrepareForUpload(const Bitmap& bitmap, int padding) {
@@ -78,7 +101,7 @@ const Atlas::Region& Atlas::Drawing(const Sprite::Source& source, float pixelsPe
     const int side = RoundToInt(std::min(longer * ScaleOf(step), kLargestRaster));
     Bitmap bitmap = source.Rasterise(side);
     const Vec2 rastered(bitmap.size);
-    Region region = Insert(std::move(bitmap));
+    Region region = Insert(std::move(bitmap), pages);
     // The raster is rounded up to whole pixels, at its right and its bottom.
     const Vec2 used = glm::min(source.size / longer * static_cast<float>(side) / rastered, 1.0f);
     region.uv = {region.uv.At({0, 1 - used.y}), region.uv.At({used.x, 1})};
@@ -86,7 +109,6 @@ const Atlas::Region& Atlas::Drawing(const Sprite::Source& source, float pixelsPe
 }
 
 const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float outline) {
-    constexpr float kOutlineSteps = 200;
     pixelSize = std::isnan(pixelSize) ? 4 : Clamp(pixelSize, 4, kLargestGlyph);
     const int step = StepFor(pixelSize, pixelSize);
     const int outlineSteps = CeilToInt(Clamp01(outline) * kOutlineSteps);
@@ -94,14 +116,70 @@ const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float out
     if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
 
     Font::Raster raster = Font::Rasterise(character, ScaleOf(step), outlineSteps / kOutlineSteps * ScaleOf(step));
-    Region region = Insert(std::move(raster.bitmap));
+    Region region = Insert(std::move(raster.bitmap), pages);
     region.box = raster.box;
     return glyphs[key] = region;
 }
 
+const Atlas::Region& Atlas::Lettered(char32_t character, float pixelSize, const Lettering& look) {
+    pixelSize = std::isnan(pixelSize) ? 4 : Clamp(pixelSize, 4, kLargestGlyph);
+    const int step = StepFor(pixelSize, pixelSize);
+    const float scale = ScaleOf(step);
+    const int outlineSteps = CeilToInt(Clamp01(look.outlineWidth) * kOutlineSteps);
+    const uint32_t shadowColor = Packed(look.shadow);
+    // The shadow keeps to whole pixels of the raster, which are finer than the screen's.
+    const Vec2i shift =
+        shadowColor & 255 ? glm::clamp(Vec2i(glm::round(look.shadowOffset * scale)), -127, 127) : Vec2i{};
+    const LetteringKey key{uint64_t{character} << 32 | static_cast<uint64_t>(shift.x + 128) << 24 |
+                               static_cast<uint64_t>(shift.y + 128) << 16 | static_cast<uint64_t>(outlineSteps) << 8 |
+                               static_cast<uint64_t>(step),
+                           uint64_t{Packed(look.fill)} << 32 | Packed(outlineSteps > 0 ? look.outline : kClear),
+                           shadowColor};
+    if (const auto found = letterings.find(key); found != letterings.end()) return found->second;
+
+    const Font::Raster fill = Font::Rasterise(character, scale, 0);
+    const Font::Raster grown =
+        outlineSteps > 0 ? Font::Rasterise(character, scale, outlineSteps / kOutlineSteps * scale) : Font::Raster{};
+    const Font::Raster& outer = outlineSteps > 0 ? grown : fill;
+    const auto place = [&](const Font::Raster& raster, Vec2i by) {
+        return Placed{raster.bitmap, Vec2i(glm::round(raster.box.min * scale)) + by};
+    };
+    const Placed fillAt = place(fill, {});
+    const Placed outlineAt = place(outer, {});
+    const Placed shadowAt = place(outer, shift);
+    const Vec2i min = glm::min(outlineAt.min, shadowAt.min);
+    const Vec2i size = glm::max(outlineAt.min, shadowAt.min) + outer.bitmap.size - min;
+
+    // Each layer goes over those under it, in premultiplied colour.
+    const std::pair<Color, const Placed*> layers[] = {{Unpacked(shadowColor), &shadowAt},
+                                                      {Unpacked(key.colors & 0xFFFFFFFF), &outlineAt},
+                                                      {Unpacked(key.colors >> 32), &fillAt}};
+    Bitmap bitmap = Bitmap::Filled(size, kClear);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            Vec3 color{};
+            float alpha = 0;
+            for (const auto& [layerColor, placed] : layers) {
+                const float over = layerColor.a * placed->CoverageAt(min + Vec2i{x, y});
+                color = Vec3{layerColor.r, layerColor.g, layerColor.b} * over + color * (1 - over);
+                alpha = over + alpha * (1 - over);
+            }
+            uint8_t* pixel = &bitmap.bytes[((size.y - 1 - y) * size.x + x) * 4];
+            const Vec3 straight = alpha > 0 ? color / alpha : Vec3{};
+            for (int part = 0; part < 3; ++part)
+                pixel[part] = static_cast<uint8_t>(RoundToInt(Clamp01(straight[part]) * 255));
+            pixel[3] = static_cast<uint8_t>(RoundToInt(alpha * 255));
+        }
+    }
+    Region region = Insert(std::move(bitmap), letteringPages);
+    region.box = {Vec2(min) / scale, Vec2(min + size) / scale};
+    return letterings[key] = region;
+}
+
 Atlas::Region Atlas::White(unsigned preferred) {
-    if (pages.empty()) AddPage();
-    const bool isPage = std::ranges::any_of(pages, [&](const Page& page) { return page.texture.Get() == preferred; });
+    if (pages.empty()) AddPage(pages);
+    const auto isPreferred = [&](const Page& page) { return page.texture.Get() == preferred; };
+    const bool isPage = std::ranges::any_of(pages, isPreferred) || std::ranges::any_of(letteringPages, isPreferred);
     return {isPage ? preferred : pages.front().texture.Get(), Rect::Around(2.0f / Vec2(kPageSize), {})};
 }
 
@@ -130,8 +208,8 @@ std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     return best;
 }
 
-void Atlas::AddPage() {
-    Page& page = pages.emplace_back();
+void Atlas::AddPage(std::deque<Page>& to) {
+    Page& page = to.emplace_back();
     CreateTexture(page.texture, kPageSize, nullptr);
     const Bitmap white = Bitmap::Filled(kWhiteSpot, kWhite);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, white.size.x, white.size.y, GL_RGBA, GL_UNSIGNED_BYTE, white.bytes.data());
@@ -144,7 +222,7 @@ void Atlas::Empty(Page& page) {
     Allocate(page, kWhiteSpot);
 }
 
-Atlas::Region Atlas::Insert(Bitmap&& bitmap) {
+Atlas::Region Atlas::Insert(Bitmap&& bitmap, std::deque<Page>& to) {
     const Vec2i padded = bitmap.size + 2 * kPadding;
     if (padded.x > kPageSize.x || padded.y > kLargestShared) {
         // A large raster is turned round in its own bytes: a copy would hold it three times over while it goes up.
@@ -154,14 +232,14 @@ Atlas::Region Atlas::Insert(Bitmap&& bitmap) {
         return {loners.back().Get()};
     }
     for (size_t i = 0;; ++i) {
-        if (i == pages.size()) AddPage();
-        const auto at = Allocate(pages[i], padded);
+        if (i == to.size()) AddPage(to);
+        const auto at = Allocate(to[i], padded);
         if (!at) continue;
-        glBindTexture(GL_TEXTURE_2D, pages[i].texture.Get());
+        glBindTexture(GL_TEXTURE_2D, to[i].texture.Get());
         glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, padded.x, padded.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         PrepareForUpload(bitmap, kPadding).data());
         const Vec2 corner(*at + kPadding);
-        return {pages[i].texture.Get(), {corner / Vec2(kPageSize), (corner + Vec2(bitmap.size)) / Vec2(kPageSize)}};
+        return {to[i].texture.Get(), {corner / Vec2(kPageSize), (corner + Vec2(bitmap.size)) / Vec2(kPageSize)}};
     }
 }
 
@@ -174,11 +252,14 @@ void Atlas::Trim() {
 void Atlas::Clear() {
     // The first page is kept and written over. A deleted texture is freed only once the driver has let go of it,
     // after the next page has been made, so that each scene change would hold two at once.
-    while (pages.size() > 1) pages.pop_back();
-    if (!pages.empty()) Empty(pages.front());
+    for (std::deque<Page>* kept : {&pages, &letteringPages}) {
+        while (kept->size() > 1) kept->pop_back();
+        if (!kept->empty()) Empty(kept->front());
+    }
     loners.clear();
     drawings.clear();
     glyphs.clear();
-    pixelsHeld = pages.size() * kPagePixels;
+    letterings.clear();
+    pixelsHeld = (pages.size() + letteringPages.size()) * kPagePixels;
     pixelsInFirstFrame = 0;
 }

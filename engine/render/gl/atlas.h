@@ -18,6 +18,17 @@ public:
     const Region& Drawing(const Sprite::Source& source, float pixelsPerUnit);
     /// `outline` is a fraction of the letter size.
     const Region& Glyph(char32_t character, float pixelSize, float outline);
+
+    /// How a letter shows: its fill over its outline over its shadow.
+    struct Lettering {
+        Color fill;
+        Color outline;
+        float outlineWidth = 0;  // a fraction of the letter size
+        Color shadow;
+        Vec2 shadowOffset;  // in letter sizes
+    };
+    /// The letter as it shows opaque, its layers in their colours in one raster, so that it can fade as a whole.
+    const Region& Lettered(char32_t character, float pixelSize, const Lettering& look);
     /// A white spot, on the page `preferred` if that is one.
     Region White(unsigned preferred);
 
@@ -32,6 +43,20 @@ private:
         int top;
     };
 
+    struct LetteringKey {
+        uint64_t glyph;
+        uint64_t colors;  // of the fill and the outline
+        uint32_t shadow;
+
+        bool operator==(const LetteringKey&) const = default;
+    };
+
+    struct LetteringHash {
+        size_t operator()(const LetteringKey& key) const {
+            return std::hash<uint64_t>()(key.glyph ^ (key.colors * 0x9E3779B97F4A7C15) ^ (uint64_t{key.shadow} << 20));
+        }
+    };
+
     struct Page {
         GpuName texture;
         std::vector<Stretch> skyline;  // from left to right, the first at 0
@@ -40,16 +65,20 @@ private:
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     /// Leaves only the white spot.
     static void Empty(Page& page);
-    void AddPage();
+    void AddPage(std::deque<Page>& to);
     /// May turn the bitmap into what GL wants.
-    Region Insert(Bitmap&& bitmap);
+    Region Insert(Bitmap&& bitmap, std::deque<Page>& to);
 
     std::deque<Page> pages;
+    // Letterings show only while a text is see-through. Pages of their own leave the others laid out as they would be
+    // without them, so that nothing else is drawn any differently, nor spread over more pages.
+    std::deque<Page> letteringPages;
     std::deque<GpuName> loners;  // rasters too large to share a page
     size_t pixelsHeld = 0;
     size_t pixelsInFirstFrame = 0;  // after the last clearing
     std::unordered_map<uint64_t, Region> drawings;
     std::unordered_map<uint64_t, Region> glyphs;
+    std::unordered_map<LetteringKey, Region, LetteringHash> letterings;
 };
 
 /// The bitmap as GL wants it: premultiplied, the bottom row first, its edges repeated `padding` pixels outwards.

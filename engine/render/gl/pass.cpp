@@ -205,20 +205,28 @@ void Pass::AddSprite(const Sprite& sprite, const Rect& given, Color color, const
 void Pass::AddGlyphs(std::span<const TextQuad> quads, float pixelSize, float outline, Vec2 offset, Color color,
                      bool useMarkup) {
     for (const TextQuad& quad : quads) {
-        const Rect& shape = Font::Find(quad.character).box;
-        if (shape.Width() <= 0 || shape.Height() <= 0) continue;
-        const Atlas::Region& region = gpu.atlas.Glyph(quad.character, pixelSize, outline);
+        if (!HasShape(quad)) continue;
         const Color own = useMarkup && quad.color ? quad.color->WithAlpha(quad.color->a * color.a) : color;
-        // The raster reaches past the glyph's own box, which is what the quad stands for.
-        const auto corner = [&](Vec2 uv) {
-            const Vec2 at = (region.box.At(uv) - shape.min) / shape.Size();
-            const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-            return Corner{WithZ(offset + LerpUnclamped(LerpUnclamped(bottomLeft, bottomRight, at.x),
-                                                       LerpUnclamped(topLeft, topRight, at.x), at.y)),
-                          uv, own};
-        };
-        AddPolygon(region, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+        AddGlyph(quad, gpu.atlas.Glyph(quad.character, pixelSize, outline), offset, own);
     }
+}
+
+bool Pass::HasShape(const TextQuad& quad) {
+    const Rect& shape = Font::Find(quad.character).box;
+    return shape.Width() > 0 && shape.Height() > 0;
+}
+
+void Pass::AddGlyph(const TextQuad& quad, const Atlas::Region& region, Vec2 offset, Color color) {
+    const Rect& shape = Font::Find(quad.character).box;
+    // The raster reaches past the glyph's own box, which is what the quad stands for.
+    const auto corner = [&](Vec2 uv) {
+        const Vec2 at = (region.box.At(uv) - shape.min) / shape.Size();
+        const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+        return Corner{WithZ(offset + LerpUnclamped(LerpUnclamped(bottomLeft, bottomRight, at.x),
+                                                   LerpUnclamped(topLeft, topRight, at.x), at.y)),
+                      uv, color};
+    };
+    AddPolygon(region, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
 void Pass::AddText(TextBlock& text, const Rect& box, Color color) {
@@ -234,6 +242,23 @@ void Pass::AddText(TextBlock& text, const Rect& box, Color color) {
     const Vec2 unit = PixelsPerUnit(WithZ(covered.Center()));
     const float pixelSize = std::max(unit.x, unit.y) * text.FittedSize();
     const float outline = style.outlineWidth / style.size;
+    const bool layered = outline > 0 || style.shadowColor.a > 0;
+    if (layered && Final(color).a < 1 - kInvisible) {
+        // Drawn layer by layer, a see-through text would show its outline and shadow through its fill. Each letter
+        // is drawn instead as it shows opaque, which then fades as a whole.
+        Atlas::Lettering look{.fill = color.WithAlpha(1),
+                              .outline = style.outlineColor,
+                              .outlineWidth = outline,
+                              .shadow = style.shadowColor,
+                              .shadowOffset = style.shadowOffset / text.FittedSize()};
+        const Color fade = kWhite.WithAlpha(color.a);
+        for (const TextQuad& quad : quads) {
+            if (!HasShape(quad)) continue;
+            look.fill = quad.color ? *quad.color : color.WithAlpha(1);
+            AddGlyph(quad, gpu.atlas.Lettered(quad.character, pixelSize, look), {}, fade);
+        }
+        return;
+    }
     const Color fade{1, 1, 1, color.a};
     if (style.shadowColor.a > 0)
         AddGlyphs(quads, pixelSize, outline, style.shadowOffset, style.shadowColor * fade, false);

@@ -104,6 +104,9 @@ private:
                  const SpriteStyle& style);
     void AddGlyphs(std::span<const TextQuad> quads, float pixelSize, float outline, Vec2 offset, Color color,
                    bool useMarkup);
+    static bool HasShape(const TextQuad& quad);
+    /// Of a character that has a shape.
+    void AddGlyph(const TextQuad& quad, const Atlas::Region& region, Vec2 offset, Color color);
 
     Gpu& gpu;
     Material defaultMaterial;

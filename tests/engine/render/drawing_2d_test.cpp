@@ -176,6 +176,36 @@ TEST_F(Drawing, TextHasMarkupAnOutlineAndOtherScripts) {
         EXPECT_GT(CountPixels([&](Color pixel) { return pixel == color; }), 3000);
 }
 
+TEST_F(Drawing, AFadingOutlinedTextFadesAsAWholeAndShowsNoOutlineThroughItsFill) {
+    Square({0, 0, 0}, 9, kBlue, -1);
+    auto& label = Node::Create("Label").Add<WorldText>("", 5);
+    label.Style().outlineWidth = 0.5f;
+    const struct {
+        float alpha;
+        Vec2 shadowOffset;
+        Color fill;  // by markup
+    } cases[] = {{0.25f, {}, kWhite},           {0.5f, {}, kWhite}, {0.75f, {}, kWhite},
+                 {0.5f, {0.2f, -0.3f}, kWhite}, {0.5f, {}, kRed},   {1, {0.2f, -0.3f}, kWhite}};
+    for (const auto& [alpha, shadowOffset, fill] : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << alpha << ", shadow " << shadowOffset.x << ", " << fill.ToHex());
+        label.SetText("<color=#" + fill.ToHex() + ">HH</color>");
+        label.SetAlpha(alpha);
+        label.Style().shadowOffset = shadowOffset;
+        label.Style().shadowColor = shadowOffset == Vec2{} ? kClear : kBlack;
+        // The square, then all the letters at once.
+        EXPECT_LE(Draw().drawCalls, 2);
+        // Inside the letters the fill blends once with the blue; on the rim the ink does.
+        const auto count = [&](Color wanted) {
+            return CountPixels([&](Color pixel) {
+                const Color gap = pixel - wanted;
+                return glm::length(Vec3{gap.r, gap.g, gap.b}) < 0.04f;
+            });
+        };
+        EXPECT_GT(count(fill * alpha + kBlue * (1 - alpha)), 2000);
+        EXPECT_GT(count({0, 0, 1 - alpha}), 1000);
+    }
+}
+
 TEST_F(Drawing, AThousandSpritesAndLabelsShareADrawCall) {
     for (int i = 0; i < 1000; ++i) {
         const auto [row, column] = std::div(i, 25);
