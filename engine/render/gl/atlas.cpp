@@ -12,12 +12,12 @@ namespace {
 // Pages are wide and short: the busiest scene fills two thirds of one. A page is over twice as wide as the widest
 // shared raster, and rasters taller than a page get textures of their own.
 constexpr Vec2i kPageSize{2048, 512};
+constexpr Vec2i kLetteringPageSize = kPageSize / 2;
 constexpr int kPadding = 2;
 constexpr Vec2i kWhiteSpot{4, 4};  // at the bottom left of each page
-constexpr int kLargestShared = 500;
+constexpr int kHeadroom = 12;      // a shared raster is at least this much shorter than its page
 constexpr float kLargestRaster = 3072;
 constexpr float kLargestGlyph = 512;
-constexpr size_t kPagePixels = size_t{kPageSize.x} * kPageSize.y;
 constexpr size_t kMostPixels = size_t{16} << 20;
 // Small things are rasterised larger than they show: filtering them down keeps them crisp between pixels.
 constexpr float kOversampleBelow = 96;
@@ -101,7 +101,7 @@ const Atlas::Region& Atlas::Drawing(const Sprite::Source& source, float pixelsPe
     const int side = RoundToInt(std::min(longer * ScaleOf(step), kLargestRaster));
     Bitmap bitmap = source.Rasterise(side);
     const Vec2 rastered(bitmap.size);
-    Region region = Insert(std::move(bitmap), pages);
+    Region region = Insert(std::move(bitmap), pages, kPageSize);
     // The raster is rounded up to whole pixels, at its right and its bottom.
     const Vec2 used = glm::min(source.size / longer * static_cast<float>(side) / rastered, 1.0f);
     region.uv = {region.uv.At({0, 1 - used.y}), region.uv.At({used.x, 1})};
@@ -116,7 +116,7 @@ const Atlas::Region& Atlas::Glyph(char32_t character, float pixelSize, float out
     if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
 
     Font::Raster raster = Font::Rasterise(character, ScaleOf(step), outlineSteps / kOutlineSteps * ScaleOf(step));
-    Region region = Insert(std::move(raster.bitmap), pages);
+    Region region = Insert(std::move(raster.bitmap), pages, kPageSize);
     region.box = raster.box;
     return glyphs[key] = region;
 }
@@ -171,27 +171,31 @@ const Atlas::Region& Atlas::Lettered(char32_t character, float pixelSize, const 
             pixel[3] = static_cast<uint8_t>(RoundToInt(alpha * 255));
         }
     }
-    Region region = Insert(std::move(bitmap), letteringPages);
+    Region region = Insert(std::move(bitmap), letteringPages, kLetteringPageSize);
     region.box = {Vec2(min) / scale, Vec2(min + size) / scale};
     return letterings[key] = region;
 }
 
 Atlas::Region Atlas::White(unsigned preferred) {
-    if (pages.empty()) AddPage(pages);
+    if (pages.empty()) AddPage(pages, kPageSize);
     const auto isPreferred = [&](const Page& page) { return page.texture.Get() == preferred; };
-    const bool isPage = std::ranges::any_of(pages, isPreferred) || std::ranges::any_of(letteringPages, isPreferred);
-    return {isPage ? preferred : pages.front().texture.Get(), Rect::Around(2.0f / Vec2(kPageSize), {})};
+    const Page* page = &pages.front();
+    if (const auto found = std::ranges::find_if(pages, isPreferred); found != pages.end()) page = &*found;
+    if (const auto found = std::ranges::find_if(letteringPages, isPreferred); found != letteringPages.end())
+        page = &*found;
+    return {page->texture.Get(), Rect::Around(2.0f / Vec2(page->size), {})};
 }
 
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     // Each raster goes where its top would be lowest, then furthest left, resting on what is already there.
     std::vector<Stretch>& sky = page.skyline;
-    const auto endOf = [&sky](size_t i) { return i + 1 < sky.size() ? sky[i + 1].x : kPageSize.x; };
+    const Vec2i pageSize = page.size;
+    const auto endOf = [&](size_t i) { return i + 1 < sky.size() ? sky[i + 1].x : pageSize.x; };
     std::optional<Vec2i> best;
-    for (size_t i = 0; i < sky.size() && sky[i].x + size.x <= kPageSize.x; ++i) {
+    for (size_t i = 0; i < sky.size() && sky[i].x + size.x <= pageSize.x; ++i) {
         int bottom = 0;
         for (size_t j = i; j < sky.size() && sky[j].x < sky[i].x + size.x; ++j) bottom = std::max(bottom, sky[j].top);
-        if (bottom + size.y <= kPageSize.y && (!best || bottom < best->y)) best = Vec2i{sky[i].x, bottom};
+        if (bottom + size.y <= pageSize.y && (!best || bottom < best->y)) best = Vec2i{sky[i].x, bottom};
     }
     if (!best) return std::nullopt;
 
@@ -208,13 +212,14 @@ std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     return best;
 }
 
-void Atlas::AddPage(std::deque<Page>& to) {
+void Atlas::AddPage(std::deque<Page>& to, Vec2i size) {
     Page& page = to.emplace_back();
-    CreateTexture(page.texture, kPageSize, nullptr);
+    page.size = size;
+    CreateTexture(page.texture, size, nullptr);
     const Bitmap white = Bitmap::Filled(kWhiteSpot, kWhite);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, white.size.x, white.size.y, GL_RGBA, GL_UNSIGNED_BYTE, white.bytes.data());
     Empty(page);
-    pixelsHeld += kPagePixels;
+    pixelsHeld += size_t(size.x) * size.y;
 }
 
 void Atlas::Empty(Page& page) {
@@ -222,9 +227,9 @@ void Atlas::Empty(Page& page) {
     Allocate(page, kWhiteSpot);
 }
 
-Atlas::Region Atlas::Insert(Bitmap&& bitmap, std::deque<Page>& to) {
+Atlas::Region Atlas::Insert(Bitmap&& bitmap, std::deque<Page>& to, Vec2i pageSize) {
     const Vec2i padded = bitmap.size + 2 * kPadding;
-    if (padded.x > kPageSize.x || padded.y > kLargestShared) {
+    if (padded.x > pageSize.x || padded.y > pageSize.y - kHeadroom) {
         // A large raster is turned round in its own bytes: a copy would hold it three times over while it goes up.
         PrepareInPlace(bitmap);
         CreateTexture(loners.emplace_back(), bitmap.size, bitmap.bytes.data());
@@ -232,14 +237,14 @@ Atlas::Region Atlas::Insert(Bitmap&& bitmap, std::deque<Page>& to) {
         return {loners.back().Get()};
     }
     for (size_t i = 0;; ++i) {
-        if (i == to.size()) AddPage(to);
+        if (i == to.size()) AddPage(to, pageSize);
         const auto at = Allocate(to[i], padded);
         if (!at) continue;
         glBindTexture(GL_TEXTURE_2D, to[i].texture.Get());
         glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, padded.x, padded.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         PrepareForUpload(bitmap, kPadding).data());
         const Vec2 corner(*at + kPadding);
-        return {to[i].texture.Get(), {corner / Vec2(kPageSize), (corner + Vec2(bitmap.size)) / Vec2(kPageSize)}};
+        return {to[i].texture.Get(), {corner / Vec2(pageSize), (corner + Vec2(bitmap.size)) / Vec2(pageSize)}};
     }
 }
 
@@ -260,6 +265,8 @@ void Atlas::Clear() {
     drawings.clear();
     glyphs.clear();
     letterings.clear();
-    pixelsHeld = (pages.size() + letteringPages.size()) * kPagePixels;
+    pixelsHeld = 0;
+    for (const std::deque<Page>* kept : {&pages, &letteringPages})
+        for (const Page& page : *kept) pixelsHeld += size_t(page.size.x) * page.size.y;
     pixelsInFirstFrame = 0;
 }

@@ -59,19 +59,21 @@ private:
 
     struct Page {
         GpuName texture;
+        Vec2i size;
         std::vector<Stretch> skyline;  // from left to right, the first at 0
     };
 
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     /// Leaves only the white spot.
     static void Empty(Page& page);
-    void AddPage(std::deque<Page>& to);
-    /// May turn the bitmap into what GL wants.
-    Region Insert(Bitmap&& bitmap, std::deque<Page>& to);
+    void AddPage(std::deque<Page>& to, Vec2i size);
+    /// May turn the bitmap into what GL wants. A new page of `to` has the size `pageSize`.
+    Region Insert(Bitmap&& bitmap, std::deque<Page>& to, Vec2i pageSize);
 
     std::deque<Page> pages;
     // Letterings show only while a text is see-through. Pages of their own leave the others laid out as they would be
-    // without them, so that nothing else is drawn any differently, nor spread over more pages.
+    // without them, so that nothing else is drawn any differently, nor spread over more pages. They are smaller, since
+    // few texts are see-through at once.
     std::deque<Page> letteringPages;
     std::deque<GpuName> loners;  // rasters too large to share a page
     size_t pixelsHeld = 0;
