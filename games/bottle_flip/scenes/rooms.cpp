@@ -642,8 +642,9 @@ void BuildTitle(Node& root) {
     bottle.SetOutline(10, kit::kSun);
     // Inside the cream face with a margin on each side: the face is 1120 units of this canvas wide.
     bottle.ShrinkToFit(940);
-    // The second kick is the whole skill of reaching a far top, so the sign names it.
-    ui::AddText(face, "Subtitle", "tap to flip, tap again mid-air to go further", {0, -130}, 64, kit::kSlate)
+    // The second kick is the whole skill of reaching a far top, so the sign names it. On one line it would have to
+    // shrink below the smallest size that reads from where the sign hangs, so it takes two.
+    ui::AddText(face, "Subtitle", "tap to flip, tap again mid-air\nto go further", {0, -135}, 66, kit::kSlate)
         .ShrinkToFit(1000);
 }
 

@@ -5,11 +5,15 @@
 #include "engine/animation/particles.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/ui/windows.h"
 #include "games/bottle_flip/world/world_control.h"
+#include "kit/layout.h"
+#include "kit/palette.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -114,6 +118,39 @@ TEST(BottleFlip, TheTitleFadesAwayBeforeItReachesTheGemsAndComesBackWhole) {
         EXPECT_LT(frames, 60) << "it is gone within a second";
         EXPECT_GT(onScreen(-1.4f), Screen::Size().y) << "it waits out of view, above the screen";
         EXPECT_GT(title.sign->Position().y, restY + 5) << "out of view, where it waits";
+    }
+}
+
+/// Each text that shows on a canvas, flat or hung in the room, with its letters' height on the screen in units of
+/// the 1080-wide canvas.
+std::vector<std::pair<std::string, float>> LetterSizes() {
+    std::vector<std::pair<std::string, float>> sizes;
+    for (ui::Text* text : Node::FindComponents<ui::Text>()) {
+        if (!text->IsRunning() || !ui::Canvas::Of(text->node()) || text->ShownColor().a == 0) continue;
+        if (text->Block().PlainText().empty()) continue;
+        text->Quads();
+        const ui::Frame& frame = ui::FrameOf(*text);
+        const float pixels = glm::length(frame.ToScreen({0, text->Block().FittedSize()}) - frame.ToScreen({0, 0}));
+        sizes.emplace_back(text->Block().PlainText(), pixels * kit::kCanvasSize.x / Screen::Size().x);
+    }
+    return sizes;
+}
+
+TEST(BottleFlip, NoTextOnTheMenuOrInTheShopIsSmallerThanTheKitsSmallest) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayBootle");
+        app.Wait(0.5f);
+        // The menu's sign, hung in the room, is drawn at its size in the room, which the screen then scales down.
+        for (const std::string_view screen : {"menu", "shop"}) {
+            if (screen == "shop") {
+                app.Tap("OnShopBtnClick");
+                app.Wait(1);
+                ASSERT_TRUE(app.Sees("UNLOCK"));
+            }
+            for (const auto& [text, letters] : LetterSizes())
+                EXPECT_GE(letters, kit::kSmallSize - 0.5f) << screen << " at " << size.y << ": " << text;
+        }
     }
 }
 
