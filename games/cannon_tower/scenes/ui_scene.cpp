@@ -96,9 +96,10 @@ void BuildMenu(Node& canvas) {
 
     shell::AddBackButton(menuCanvas);
 
-    // The row sits low, clear of the character, just above the power bar.
+    // The row sits low, clear of the character, just above the power bar. The characters cost gems or levels, never a
+    // video, so their button is not in grape.
     const float row = 1590;
-    auto& skins = kit::IconButton(menuCanvas, kit::Icon::Shirt, At(200, row), kit::kGrape, 150);
+    auto& skins = kit::IconButton(menuCanvas, kit::Icon::Shirt, At(200, row), kit::kPaper, 150);
     skins.OnClick("BallSkinBtn", menu, &Menu::BallSkinBtn);
     kit::Pin(skins, kit::Edge::Bottom);
     ui::Text& mark = kit::Badge(skins.node(), "!", {55, 55});
@@ -129,7 +130,7 @@ void BuildMenu(Node& canvas) {
 
     // The first layout, which the second replaces; its privacy button stays off.
     Node& first = ui::AddPanel(menuCanvas, "FirstLayout");
-    auto& oldSkins = kit::IconButton(first, kit::Icon::Shirt, At(200, row), kit::kGrape, 150);
+    auto& oldSkins = kit::IconButton(first, kit::Icon::Shirt, At(200, row), kit::kPaper, 150);
     oldSkins.OnClick("SkinBtn", menu, &Menu::BallSkinBtn);
     ui::Text& oldMark = kit::Badge(oldSkins.node(), "!", {55, 55});
     (oldMark.node().Parent() ? *oldMark.node().Parent() : oldMark.node()).SetName("ExclamationMark");

@@ -7,6 +7,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
+#include "engine/ui/button.h"
 #include "games/cannon_tower/look/effects.h"
 #include "games/cannon_tower/look/theme.h"
 #include "games/cannon_tower/play/balls_manager.h"
@@ -19,6 +20,7 @@
 #include "games/cannon_tower/ui/hud.h"
 #include "games/cannon_tower/ui/map_screen.h"
 #include "games/cannon_tower/ui/menu.h"
+#include "kit/palette.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -359,6 +361,17 @@ TEST_F(AroundPlay, TheMenuStacksItsShownSwitchesFlipsStoredValuesAndStepsNoLower
     EXPECT_FALSE(menu.LeftStepBtn->Interactable());
     menu.RightBtnClick();
     EXPECT_TRUE(menu.LeftStepBtn->Interactable());
+}
+
+TEST_F(AroundPlay, TheMenuOffersNoVideoSoNoneOfItsButtonsWearsTheVideosGrape) {
+    // Both layouts, the one shown and the one that it replaces.
+    const std::vector<ui::Button*> buttons = Menu::instance->CanvasObj->GetAllBelow<ui::Button>(Search::All);
+    ASSERT_GE(buttons.size(), 10u);
+    for (const ui::Button* button : buttons) {
+        if (!button->face) continue;
+        const Color face = button->face->Tint();
+        EXPECT_TRUE(face != kit::kGrape && face != kit::kDeepGrape) << button->node().Name();
+    }
 }
 
 }  // namespace
