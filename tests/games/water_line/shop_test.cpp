@@ -57,6 +57,24 @@ TEST(Shop, TheTilesFillTheHeightDownToGetGold) {
     }
 }
 
+// The shop's tabs shrink under the finger as its kit buttons do, so that a press on one is seen at once.
+TEST(Shop, ItsTabsShrinkWhilePressedAsItsOtherButtonsDo) {
+    TestApp app;
+    app.Enter("PlayWaterBall");
+    app.WaitAndTap("btnShop");
+    app.Wait(1);
+    for (const char* name : {"btnFlower", "btnPen", "btnWater", "Get Gold", "btnHome"}) {
+        const auto button = sight::FindButton(name);
+        ASSERT_TRUE(button && button->obstacle.empty()) << name;
+        const Node& node = *Node::Find(name);
+        app.Press(button->center);
+        EXPECT_NEAR(node.LocalScale().x, 0.94f, 0.01f) << name;
+        app.Release();
+        app.RunFrames(1);
+        EXPECT_FLOAT_EQ(node.LocalScale().x, 1) << name;
+    }
+}
+
 // Once every item is owned, the result view offers gold, with no price to compare it with; before that, an item.
 TEST(ResultOffer, OffersGoldOnlyWhenEverythingIsOwned) {
     for (const bool ownsAll : {false, true}) {
