@@ -328,7 +328,8 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
     window.m_next = kit::PrimaryButton(card, "NEXT", {0, -140}, {460, 150})
                         .OnClick("onClickNext", proc, &UIProc::onClickNext)
                         .node();
-    window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kMist)
+    // Cloud, the quiet ground on paper: in mist it would read as switched off.
+    window.m_instagram = kit::IconButton(card, kit::Icon::Camera, {250, -140}, kit::kCloud)
                              .OnClick("onClickInstagram", window, &wndGameWin::onClickInstagram)
                              .node();
     proc._nativeAdsWin = kit::Pin(shell::BuildNativePanel(screen, At(540, 1310)).node(), kit::Edge::Middle);
@@ -337,12 +338,14 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
 }
 
 WndRateUS& BuildRateUs(Node& canvas) {
+    constexpr float kStarPressedScale = 0.94f;  // as the kit's buttons shrink under a finger
     Node& card = kit::Modal(canvas, "RateUs", {820, 660});
     auto& window = kit::ModalOf(card).Add<WndRateUS>();
     kit::Heading(card, "ENJOYING IT?", {0, 220});
     Node& stars = ui::AddPanel(card, "Stars", {0, 50}, {720, 150});
     for (int n = 1; n <= 5; ++n) {
         auto& star = ui::Add<ui::Button>(stars, "Star", {static_cast<float>(n - 3) * 140, 0}, Vec2(kit::kTouchSize));
+        star.pressedScale = kStarPressedScale;
         kit::Picture(star.node(), kit::Prize::Star, {}, 120);
         star.OnClick(fmt::format("onClickRate{}", n), window, &WndRateUS::onClickRate, n);
     }

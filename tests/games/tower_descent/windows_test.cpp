@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/services/device.h"
+#include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/inspect.h"
 #include "games/tower_descent/data/services.h"
 #include "games/tower_descent/data/sounds_man.h"
 #include "games/tower_descent/play/ball.h"
@@ -269,6 +271,40 @@ TEST(Windows, ThePhotoButtonShowsFromLevelFiveUntilPressedAndLevelSixMayAskForAR
     EXPECT_FALSE(sight::Ad());
     EXPECT_TRUE(shell::MyRate::GetInstance()->node().ActiveInTree());
     EXPECT_EQ(app.Store().GetInt("curr_level"), 7);
+}
+
+// Each control of the level-complete and rating windows shrinks under a finger, and none that works wears the mist
+// of a switched-off one.
+TEST(Windows, TheControlsOfTheWinAndRatingWindowsShrinkUnderAFingerAndNoneLooksSwitchedOff) {
+    TestApp app;
+    app.Boot();
+    app.Store().SetInt("curr_level", 5);
+    app.Enter("PlayBallDown");
+    WinOnce(app);
+    UIProc& windows = *UIProc::_instance;
+    const auto pressEach = [&app](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            const auto all = ui::ReachableTappables();
+            const auto found = std::ranges::find(all, name, &ui::Tappable::name);
+            ASSERT_NE(found, all.end()) << name;
+            const ui::Control& control = found->node->Need<ui::Control>();
+            if (control.face) {
+                EXPECT_NE(control.face->Tint(), kit::kMist) << name;
+            }
+            const float resting = found->node->WorldScale().x;
+            app.Press(found->center);
+            app.RunFrames(1);
+            EXPECT_NEAR(found->node->WorldScale().x, resting * 0.94f, 1e-3f) << name;
+            app.Move({1, 1});  // off it, so that lifting the finger does nothing
+            app.Release();
+            app.RunFrames(1);
+        }
+    };
+    pressEach({"onClickNext", "onClickInstagram"});
+    windows.m_wndGameWin->Hide();
+    windows.m_wndRateUS->Show(true);
+    app.Wait(1);
+    pressEach({"onClickRate1", "onClickRate3", "onClickRate5", "onClickClose"});
 }
 
 TEST(Windows, TheRatingWindowComesOnceAfterLevelSevenAndSendsOnlyFiveStarsToTheStore) {
