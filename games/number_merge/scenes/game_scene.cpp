@@ -292,7 +292,7 @@ void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offer
         kit::Pin(kit::Counter(panel, kit::Prize::Crown, "0", kit::At(kColumns[1], kCounters), 240), kit::Edge::Middle);
     kit::Pin(kit::Small(panel, "STARS", kit::At(kColumns[2], kLabels)), kit::Edge::Middle);
     offers.reward =
-        kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(kColumns[2], kCounters), 240, kit::kMint),
+        kit::Pin(kit::Counter(panel, kit::Prize::Star, "+0", kit::At(kColumns[2], kCounters), 240, kit::kInk),
                  kit::Edge::Middle);
     ui::Button& home = kit::IconButton(panel, kit::Icon::Home, kit::At(0, kRowY), kit::kCloud, kHomeSize.x);
     kit::Pin(shell::BindBackMM(home), kit::Edge::Middle);

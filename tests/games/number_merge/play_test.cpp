@@ -372,6 +372,12 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     EXPECT_EQ(kit::CaptionOf(*row[1]).Block().FittedSize(), kit::kButtonTextSize) << "RESTART";
     EXPECT_EQ(kit::CaptionOf(*row[2]).Block().FittedSize(), kit::kButtonTextSize) << "MORE STARS";
     EXPECT_NEAR(RowOffCentre(), 0, 1);
+    // Mint belongs to the one action, RESTART, and not to the stars that the game over paid.
+    for (const ui::Image* image : Node::Find("GameOverPanel")->GetAllBelow<ui::Image>()) {
+        if (image->Tint() == kit::kMint) {
+            EXPECT_EQ(image, row[1]->face.Get()) << image->node().Path();
+        }
+    }
 
     // More stars: the same reward once more, shown at once, over the board it was paid for.
     app.Tap("MoreStars");
