@@ -23,7 +23,8 @@ void BuildStartView(Node& view) {
     view.Child("BackMM").Need<ui::Image>().SetTint(kPaleBlue);
     AddGoldCounter(view, true);
 
-    ui::Text& title = kit::Label(view, "<color=#1E88F0>Water</color> Line", At(540, 320), 150);
+    // A water blue deep enough to read on the paper at 4.5:1, as the ink of "Line" does.
+    ui::Text& title = kit::Label(view, "<color=#1A6FD0>Water</color> Line", At(540, 320), 150);
     title.node().Add<TextSpacing>()._textSpacing = 1;
     kit::Label(view, "Draw a line, fill the glass", At(540, 445), kit::kBodySize, kit::kSlate);
 

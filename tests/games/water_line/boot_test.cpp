@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "games/water_line/play/game_app.h"
+#include "kit/palette.h"
 #include "tests/support/test_app.h"
 
 namespace water_line {
@@ -25,6 +27,26 @@ TEST(Boot, NarrowScreensSeeMoreOfThePage) {
             app.ReturnToHub();
         }
     }
+}
+
+// The title, in two colours, and the line under it read on the squared paper, letter by letter.
+TEST(Boot, TheTitleAndItsLineReadOnThePaper) {
+    TestApp app;
+    app.Enter("PlayWaterBall");
+    app.WaitForButton("btnStartGame");
+    const Color sheet = Camera::Main()->background;
+    int letters = 0;
+    for (ui::Text* text : Node::FindComponents<ui::Text>()) {
+        const std::string shown = text->Block().PlainText();
+        if (shown != "Water Line" && shown != "Draw a line, fill the glass") continue;
+        for (const TextQuad& quad : text->Quads()) {
+            if (quad.corners[0] == quad.corners[2]) continue;
+            ++letters;
+            EXPECT_GE(kit::Contrast(quad.color.value_or(text->Tint()), sheet), 4.5f)
+                << shown << ": " << fmt::format("{}", static_cast<char>(quad.character));
+        }
+    }
+    EXPECT_GT(letters, 30);
 }
 
 // The bar never runs ahead of the loading, reaches 100% in about a second, and shows it before the start view opens.
