@@ -10,8 +10,11 @@ void BuildFirstScene() {
     Node& canvas = kit::Canvas("Canvas");
     kit::Backdrop(canvas, kGround, kPlate);
     kit::Title(canvas, "NUMBER MERGE", kit::At(540, 820));
-    ui::Image& tile = kit::Plate(canvas, "Tile", kit::At(540, 1080), Vec2(240), Color::Hex(0x8C6BFF), 40);
-    kit::Label(tile.node(), "13", {}, 130, kit::kPaper);
+    // The goal's own tile, as the board draws it, with its number in the colour that reads on it.
+    constexpr size_t kThirteen = 12;
+    const Kvesta::BoardData& board = Content().board;
+    ui::Image& tile = ui::AddImage(canvas, "Tile", board.colorNumbers[kThirteen], kit::At(540, 1080), Vec2(240));
+    kit::Label(tile.node(), "13", {}, 130, board.colorNumbersInside[kThirteen]);
     kit::Small(canvas, "Merge equal numbers", kit::At(540, 1300));
     Node::Create("ChooseSceneLoad").Add<Kvesta::ChooseSceneLoad>().m_TestArtConfig = &Content().artTest;
 }

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/graphic.h"
 #include "games/number_merge/Kvesta/components.h"
 #include "games/number_merge/Kvesta/spawn_controller.h"
 #include "games/number_merge/Root/security_stashel.h"
+#include "games/number_merge/scenes/scenes.h"
 #include "tests/games/number_merge/merge_fixture.h"
 
 namespace {
@@ -15,6 +17,11 @@ TEST(NumberMerge, AGameGoesFromTheHubToGameOverAndBackAndAgain) {
     TestApp app;
     app.Enter("PlayMerger13");
     EXPECT_EQ(app.Scene(), "FirstScene");
+    // Its 13 is the board's own tile for that number, which its colour reads on.
+    const Kvesta::BoardData& board = number_merge::Content().board;
+    const Node& tile = *Node::Find("Canvas/Tile");
+    EXPECT_EQ(tile.Need<ui::Image>().sprite, board.colorNumbers[12]);
+    EXPECT_EQ(tile.GetBelow<ui::Text>()->Tint(), board.colorNumbersInside[12]);
     WaitForBoard(app);
     EXPECT_THAT(sight::Texts(), testing::Contains("UNDO"));
 
