@@ -8,7 +8,6 @@
 namespace kit {
 namespace {
 
-constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedShade{0.94f, 0.94f, 0.96f};
 constexpr Color kDisabledText = Color::Hex(0x6A7194);
 constexpr float kLip = 12;               // as drawn in assets/kit/button.svg

@@ -10,6 +10,8 @@ namespace kit {
 
 inline constexpr Vec2 kButtonSize{600, 150};
 inline constexpr float kIconButtonSize = 124;
+/// How much a button shrinks under a finger; a plain `ui::Button` that stands among kit buttons takes it too.
+inline constexpr float kPressedScale = 0.94f;
 
 /// Mint: one to a screen.
 ui::Button& PrimaryButton(Node& parent, std::string_view caption, Vec2 position, Vec2 size = kButtonSize);

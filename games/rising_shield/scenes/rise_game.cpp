@@ -290,7 +290,7 @@ void BuildUi(RiseGameController& game, ScoreController& score, Spawner& spawner)
     // The buttons stay out of the narrow-screen scaler's reach, so that they keep a whole finger's size.
     auto& music = ui::Add<ui::Button>(canvas, "MusicButton", kit::At(110, 1660), Vec2(kit::kTouchSize));
     ui::Paint(music.node(), Art("note")).takesPointers = true;
-    music.pressedScale = 0.94f;
+    music.pressedScale = kit::kPressedScale;
     music.OnClick("toggleMusic", menu, &GameUIController::toggleMusic);
     kit::Pin(music.node(), kit::Edge::Bottom);
     menu.musicButton = music.node();

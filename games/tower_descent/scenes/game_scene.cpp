@@ -338,14 +338,13 @@ wndGameWin& BuildGameWin(Node& canvas, UIProc& proc) {
 }
 
 WndRateUS& BuildRateUs(Node& canvas) {
-    constexpr float kStarPressedScale = 0.94f;  // as the kit's buttons shrink under a finger
     Node& card = kit::Modal(canvas, "RateUs", {820, 660});
     auto& window = kit::ModalOf(card).Add<WndRateUS>();
     kit::Heading(card, "ENJOYING IT?", {0, 220});
     Node& stars = ui::AddPanel(card, "Stars", {0, 50}, {720, 150});
     for (int n = 1; n <= 5; ++n) {
         auto& star = ui::Add<ui::Button>(stars, "Star", {static_cast<float>(n - 3) * 140, 0}, Vec2(kit::kTouchSize));
-        star.pressedScale = kStarPressedScale;
+        star.pressedScale = kit::kPressedScale;
         kit::Picture(star.node(), kit::Prize::Star, {}, 120);
         star.OnClick(fmt::format("onClickRate{}", n), window, &WndRateUS::onClickRate, n);
     }

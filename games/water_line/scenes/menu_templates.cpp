@@ -110,16 +110,13 @@ ViewItemBase& AddShopCell(Node& row, Vec2 position) {
     return cell;
 }
 
-// As much as the kit's buttons shrink while pressed.
-constexpr float kPressedTabScale = 0.94f;
-
 void AddTab(Node& view, std::string name, std::string_view caption, float x) {
     // The view tints the tab's own, see-through picture pure green or white; the plate below softens both.
     Node& plate =
         kit::Pin(kit::Plate(view, "Tab", At(x, 440), {276, 112}, kPaleBlue.Darker(0.04f)).node(), kit::Edge::Top);
     auto& tab = ui::Add<ui::Button>(plate, std::move(name));
     tab.minimumSize = Vec2(kit::kTouchSize);
-    tab.pressedScale = kPressedTabScale;
+    tab.pressedScale = kit::kPressedScale;
     ui::Paint(tab.node(), LoadIcon("tab").Sliced(kit::kCornerRadius));
     kit::Label(tab.node(), caption, {}, 48);
 }

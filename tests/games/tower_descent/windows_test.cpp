@@ -20,6 +20,7 @@
 #include "games/tower_descent/tower/road_builder.h"
 #include "games/tower_descent/ui/game_ui.h"
 #include "games/tower_descent/ui/ui_proc.h"
+#include "kit/buttons.h"
 #include "kit/palette.h"
 #include "shell/house_ads/my_ads.h"
 #include "shell/prompts/my_rate.h"
@@ -294,7 +295,7 @@ TEST(Windows, TheControlsOfTheWinAndRatingWindowsShrinkUnderAFingerAndNoneLooksS
             const float resting = found->node->WorldScale().x;
             app.Press(found->center);
             app.RunFrames(1);
-            EXPECT_NEAR(found->node->WorldScale().x, resting * 0.94f, 1e-3f) << name;
+            EXPECT_NEAR(found->node->WorldScale().x, resting * kit::kPressedScale, 1e-3f) << name;
             app.Move({1, 1});  // off it, so that lifting the finger does nothing
             app.Release();
             app.RunFrames(1);

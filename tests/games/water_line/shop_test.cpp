@@ -5,6 +5,7 @@
 #include "engine/ui/frame.h"
 #include "games/water_line/play/game_control.h"
 #include "games/water_line/views/shop_view.h"
+#include "kit/buttons.h"
 #include "tests/games/water_line/level_play.h"
 
 namespace water_line {
@@ -68,7 +69,7 @@ TEST(Shop, ItsTabsShrinkWhilePressedAsItsOtherButtonsDo) {
         ASSERT_TRUE(button && button->obstacle.empty()) << name;
         const Node& node = *Node::Find(name);
         app.Press(button->center);
-        EXPECT_NEAR(node.LocalScale().x, 0.94f, 0.01f) << name;
+        EXPECT_NEAR(node.LocalScale().x, kit::kPressedScale, 0.01f) << name;
         app.Release();
         app.RunFrames(1);
         EXPECT_FLOAT_EQ(node.LocalScale().x, 1) << name;
