@@ -51,10 +51,10 @@ public:
     int GetStarGameOver();
     int RandomRangeInclusive(int min, int max);
 
-private:
-    /// Entry n - 1, repeating every `length` numbers.
+    /// The entry of a number's look, n - 1, repeating every `length` numbers.
     static size_t LookUp(int number, size_t length);
 
+private:
     Ref<BoardData> m_BoardData;
 };
 
