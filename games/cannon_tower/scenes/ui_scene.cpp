@@ -298,9 +298,11 @@ void BuildSelection(Node& canvas) {
     // Ink, as the line the locked ones show here: grape on this sky would be faint, and grape means a video.
     screen.ExplainObj = kit::Small(ui, "NEW!", At(540, 1490), kit::kInk).node();
     Localize(*screen.ExplainObj->Get<ui::Text>(), "NEW");
-    for (auto* part : {&screen.Select, &screen.Gem, &screen.Lock}) kit::Pin(**part, kit::Edge::Bottom);
-    kit::Pin(screen.AchivementText->node(), kit::Edge::Bottom);
-    kit::Pin(*screen.ExplainObj, kit::Edge::Bottom);
+    // The button and its line stay with the character above them, about the middle, rather than sinking towards the
+    // banner and leaving the character alone on a taller screen.
+    for (auto* part : {&screen.Select, &screen.Gem, &screen.Lock}) kit::Pin(**part, kit::Edge::Middle);
+    kit::Pin(screen.AchivementText->node(), kit::Edge::Middle);
+    kit::Pin(*screen.ExplainObj, kit::Edge::Middle);
     kit::Pin(kit::IconButton(ui, kit::Icon::Back, At(110, 250), kit::kPaper, 140)
                  .OnClick("SelectionBack", screen, &CannonSelectionScreen::BackBtn)
                  .node(),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
 #include "games/cannon_tower/play/base_manager.h"
@@ -78,6 +80,22 @@ TEST(Characters, GemsBuyACharacterThatPlaysOnceSelectedAndLevelsUnlockOthers) {
     EXPECT_EQ(CannonSelectionScreen::instance->curr_CannonElement->Name(), "Octopus");
     EXPECT_EQ(app.Store().GetInt("Unlock_Cannon_Octopus"), 1);
     EXPECT_TRUE(sight::CanTap("SelectBtnClick"));
+}
+
+// The SELECT button belongs to the character over it: on a taller screen the two keep their distance, instead of the
+// button sinking towards the banner and leaving the character alone in the middle.
+TEST(Characters, TheButtonUnderTheCharacterKeepsToItOnEveryScreenHeight) {
+    std::optional<float> gap;
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1080}, Vec2i{540, 1200}}) {
+        TestApp app({.size = size});
+        app.Enter("PlayFireBall");
+        app.WaitForButton("BallSkinBtn");
+        app.Tap("BallSkinBtn");
+        app.WaitForButton("SelectBtnClick");
+        const float below = sight::FindButton("Carousel")->center.y - sight::FindButton("SelectBtnClick")->center.y;
+        if (!gap) gap = below;
+        EXPECT_NEAR(below, *gap, 2) << size.y;
+    }
 }
 
 TEST(Characters, TheTowerViewerStepsWithinTheShapes) {
