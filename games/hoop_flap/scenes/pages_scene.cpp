@@ -27,6 +27,9 @@ constexpr float kTallCellGrowth = 0.22f;
 constexpr float kTallGridDrop = 30;
 // The canvas height a 9:20 screen has beyond the canvas's own.
 constexpr float kTallestExtraHeight = kit::kCanvasSize.x * 20 / 9 - kit::kCanvasSize.y;
+// The same for a 1:2 screen. Up to that shape the page keeps the whole screen: its header stays at the top while the
+// card's foot goes down, so the grid takes its whole drop by then rather than in step with the cells' growth.
+constexpr float kHalfTallExtraHeight = kit::kCanvasSize.x * 2 - kit::kCanvasSize.y;
 constexpr float kScoresY = 610;  // the menu's scores card, and the ribbon of a new best across it
 constexpr float kEventTextSize = 96;
 constexpr float kEventPopPeak = 1.15f;
@@ -173,9 +176,10 @@ void BuildChallengesPage(Node& menu) {
     const float extra = std::max(kit::kCanvasSize.x / Screen::Aspect() - kit::kCanvasSize.y, 0.0f);
     const float tallness = std::min(extra / kTallestExtraHeight, 1.0f);
     const float scale = 1 + kTallCellGrowth * tallness;
+    const float drop = kTallGridDrop * std::min(extra / kHalfTallExtraHeight, 1.0f);
     const float step = kCellStep * scale;
     const float cellSize = kCellSize * scale;
-    Node& grid = ui::AddPanel(page, "Grid", At(540, 1120 + kTallGridDrop * tallness), {step * kGridColumns, step * 5});
+    Node& grid = ui::AddPanel(page, "Grid", At(540, 1120 + drop), {step * kGridColumns, step * 5});
     challenges.subpageTransform = ui::FrameOf(grid);
     for (int number = 1; number <= kChallengeCount; ++number) {
         const int column = (number - 1) % kGridColumns;

@@ -684,7 +684,9 @@ TEST(HoopFlapRules, ProgressIsKeptForEachVariantAndShownOnBothBars) {
 }
 
 TEST(HoopFlapMends, TheChallengeGridFillsItsCardOnEveryShapeInsteadOfLeavingABand) {
-    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1080}, Vec2i{540, 1200}}) {
+    // How far the gaps above and below the grid may differ, in cells: the tall shapes sit it evenly.
+    const std::pair<Vec2i, float> shapes[] = {{{540, 960}, 1}, {{540, 1080}, 0.1f}, {{540, 1200}, 0.1f}};
+    for (const auto& [size, slack] : shapes) {
         SCOPED_TRACE(size.y);
         Device::ratio = 0;  // the device measures its shape once a process, and this one takes three
         TestApp app({.size = size});
@@ -701,7 +703,7 @@ TEST(HoopFlapMends, TheChallengeGridFillsItsCardOnEveryShapeInsteadOfLeavingABan
         const float below = last.min.y - sheet.min.y;
         EXPECT_GT(first.max.y - last.min.y, 0.7f * free) << "the grid takes most of the card under the bar";
         EXPECT_GT(above, 0);
-        EXPECT_LT(std::abs(above - below), first.Height()) << "and sits about halfway down it";
+        EXPECT_LT(std::abs(above - below), slack * first.Height()) << "and sits about halfway down it";
         const float margin = kit::kMargin * Screen::Width() / kit::kCanvasSize.x;
         EXPECT_GT(first.min.x - sheet.min.x, margin);
         EXPECT_GT(sheet.max.x - last.max.x, margin);
