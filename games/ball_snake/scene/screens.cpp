@@ -85,8 +85,10 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(best, kit::Edge::Top);  // under the title on any frame
     cover.Add<ActivateOnlyWhenHaveABestScore>().activationRoot = best;
 
-    kit::Pin(Localised(kit::Prompt(cover, "TAP TO START", FromBottom(540, 420)), "start").node());
-    kit::Pin(Localised(kit::Outlined(cover, "DRAG TO STEER", FromBottom(540, 320), kit::kBodySize), "steer").node());
+    // Under the ball, which keeps its distance from the middle of the frame: so do they, on a taller one too.
+    kit::Pin(Localised(kit::Prompt(cover, "TAP TO START", FromBottom(540, 420)), "start").node(), kit::Edge::Middle);
+    kit::Pin(Localised(kit::Outlined(cover, "DRAG TO STEER", FromBottom(540, 320), kit::kBodySize), "steer").node(),
+             kit::Edge::Middle);
 
     // Options: opened by the gear, shown by the cover's own activator.
     Node& options = kit::Dimmer(canvas, "Options");

@@ -16,6 +16,7 @@
 #include "games/ball_snake/play/snake.h"
 #include "games/ball_snake/scene/scene.h"
 #include "kit/labels.h"
+#include "kit/layout.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
 
@@ -281,6 +282,35 @@ TEST(BallSnake, TheScoreStaysWholeOnItsBandWhileTheFieldPassesUnderIt) {
         EXPECT_FLOAT_EQ(score.Alpha(), 1) << size.y;
         EXPECT_TRUE(band.ActiveInTree()) << size.y;
     }
+}
+
+TEST(BallSnake, TheCoversPromptsSitUnderTheBallOnEveryShape) {
+    float gaps[2] = {};
+    int shape = 0;
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        SCOPED_TRACE(size.y);
+        TestApp app({.size = size});
+        app.Enter("PlaySnake");
+        app.Wait(0.5f);
+        const auto screenRect = [](const char* caption) {
+            for (const ui::Text* text : Node::FindComponents<ui::Text>()) {
+                if (text->Value() == caption && text->node().ActiveInTree()) return ui::FrameOf(*text).ScreenRect();
+            }
+            ADD_FAILURE() << "no " << caption;
+            return Rect{};
+        };
+        const Ball* head = BallManager::Instance() ? BallManager::Instance()->MainBall() : nullptr;
+        ASSERT_TRUE(head);
+        const float ball = Camera::Main()->WorldToScreen(head->node().Position()).y;
+        const Rect start = screenRect("TAP TO START");
+        const Rect steer = screenRect("DRAG TO STEER");
+        EXPECT_LT(start.max.y, ball);
+        EXPECT_LT(steer.max.y, start.min.y);
+        const float banner = (kit::kBannerPlace.max.y + kit::kCanvasSize.y / 2) * Screen::Width() / kit::kCanvasSize.x;
+        EXPECT_GT(steer.min.y, banner) << "above the banner";
+        gaps[shape++] = ball - start.max.y;
+    }
+    EXPECT_NEAR(gaps[1], gaps[0], 0.1f * gaps[0]) << "as near the ball on the taller frame";
 }
 
 TEST(BallSnake, TheCoverGivesWayToTheBandByAFadeAndTakesNoTouchOnItsWayOut) {
