@@ -5,7 +5,9 @@
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
 #include "games/cannon_tower/data/audio.h"
 #include "games/cannon_tower/data/prefs.h"
 #include "games/cannon_tower/look/effects.h"
@@ -31,6 +33,8 @@ constexpr Vec3 kLabelLying{90, 0, 0};
 constexpr float kLabelDropSeconds = 0.5f;
 // The label lands a third larger than it rests, and settles as it lands, like a stamp.
 constexpr float kLabelDropGrowth = 1.35f;
+// A standing label keeps this share of the screen's width clear at either side.
+constexpr float kLabelScreenMargin = 0.03f;
 
 }  // namespace
 
@@ -46,14 +50,50 @@ void Base::StandBossLabel() {
     if (!BossLevelText) return;
     Tween::KillAll(*BossLevelText);
     if (bossLabelScale == Vec3{0}) bossLabelScale = BossLevelText->LocalScale();
-    BossLevelText->SetLocalEuler(kLabelUpright).SetLocalScale(bossLabelScale);
+    if (!bossLabelPlaced) bossLabelRest = BossLevelText->LocalPosition();
+    bossLabelPlaced = true;
+    bossLabelStanding = true;
+    BossLevelText->SetLocalEuler(kLabelUpright).SetLocalScale(bossLabelScale).SetLocalPosition(bossLabelRest);
+}
+
+void Base::LateUpdate() {
+    if (!bossLabelStanding || !BossLevelText || !BossLevelText->ActiveInTree() || !CameraManager::instance) return;
+    const Camera* camera = CameraManager::instance->GameCamera();
+    Node* letters = BossLevelText->FindChild("Text");
+    const auto* text = letters ? letters->Get<ui::Text>() : nullptr;
+    if (!camera || !text) return;
+    // The letters' ends, with the label that far along the base from its place.
+    const Vec3 right = node().Right();
+    const Vec3 away = right * (BossLevelText->LocalPosition().x - bossLabelRest.x);
+    const float half = text->PreferredSize().x / 2;
+    const auto ends = [&](float along) {
+        const Vec3 by = right * along - away;
+        return std::pair{camera->WorldToViewport(letters->ToWorld({-half, 0, 0}) + by),
+                         camera->WorldToViewport(letters->ToWorld({half, 0, 0}) + by)};
+    };
+    // A base off to one side slides its label along the platform towards the middle of the screen, as far as keeps
+    // the whole label on it. The view narrows with distance, so the slide is found in two steps.
+    float along = 0;
+    for (int step = 0; step < 2; ++step) {
+        const auto [left, end] = ends(along);
+        const float perUnit =
+            camera->WorldToViewport(letters->ToWorld({-half, 0, 0}) + right * (along + 1) - away).x - left.x;
+        if (left.z <= 0 || end.z <= 0 || std::abs(perUnit) < 1e-4f) return;
+        const float low = std::min(left.x, end.x);
+        const float high = std::max(left.x, end.x);
+        if (low < kLabelScreenMargin) along += (kLabelScreenMargin - low) / perUnit;
+        if (high > 1 - kLabelScreenMargin) along += (1 - kLabelScreenMargin - high) / perUnit;
+    }
+    BossLevelText->SetLocalPosition(bossLabelRest + Vec3{along, 0, 0});
 }
 
 void Base::DropBossLabel() {
     if (!BossLevelText) return;
     Tween::KillAll(*BossLevelText);
     if (bossLabelScale == Vec3{0}) bossLabelScale = BossLevelText->LocalScale();
+    bossLabelStanding = false;
     BossLevelText->SetLocalScale(bossLabelScale * kLabelDropGrowth);
+    if (bossLabelPlaced) Tween::LocalMove(*BossLevelText, bossLabelRest, kLabelDropSeconds).SetEase(Ease::OutSine);
     Tween::LocalRotate(*BossLevelText, kLabelLying, kLabelDropSeconds).SetEase(Ease::OutBounce);
     Tween::Scale(*BossLevelText, bossLabelScale, kLabelDropSeconds).SetEase(Ease::OutBounce);
 }

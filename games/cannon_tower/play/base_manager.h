@@ -28,6 +28,7 @@ public:
     /// it, and falls flat in front of the rings when the player lands there.
     void StandBossLabel();
     void DropBossLabel();
+    void LateUpdate() override;
     /// Whether the arrows are lit now.
     bool ArrowsLit() const { return arrowsLit; }
 
@@ -35,6 +36,10 @@ private:
     bool arrowsLit = true;
     /// The boss label's own scale, which the drop starts above.
     Vec3 bossLabelScale{0};
+    /// Its place on the platform, which it leaves sideways while standing only to stay on the screen.
+    Vec3 bossLabelRest{0};
+    bool bossLabelPlaced = false;
+    bool bossLabelStanding = false;
 };
 
 /// The reward on top of a tower: a gem, or on the last base the chest.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/services/store.h"
 #include "engine/ui/button.h"
@@ -132,6 +133,51 @@ TEST_F(AroundPlay, TheBossLabelStandsFacingThePlayerUntilTheLastBaseAndThenStamp
     app.Wait(0.6f);
     EXPECT_TRUE(upright());
     EXPECT_NEAR(label.LocalScale().x, rest.x, 1e-6f);
+}
+
+// The far base lies off to one side by its random turn, on some levels near the screen's edge: the standing label
+// slides along its platform so that none of its letters is cut off, from the menu to the landing, and lands in its
+// own place before the rings.
+TEST(BossLabel, StaysWhollyOnTheScreenWhereverTheLastBaseLies) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
+        for (const int level : {1, 2, 4, 8}) {
+            SCOPED_TRACE(std::to_string(size.y) + " level " + std::to_string(level));
+            TestApp app({.size = size});
+            app.Store().SetInt("CurrentLevel", level);
+            app.Enter("PlayFireBall");
+            app.WaitForButton("PlayBtn");
+            app.Wait(0.5f);
+            BaseManager& bases = *BaseManager::instance;
+            Base& boss = *bases.BaseArray[LevelManager::instance->subLevelCount - 1];
+            Node& letters = *boss.BossLevelText->FindChild("Text");
+            const Camera& camera = *CameraManager::instance->GameCamera();
+            const Vec2 half = letters.Get<ui::Text>()->PreferredSize() / 2.0f;
+            float worst = 1;
+            const auto look = [&] {
+                for (const Vec2 corner :
+                     {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, half.y}, Vec2{half.x, half.y}}) {
+                    const Vec3 at = camera.WorldToViewport(letters.ToWorld({corner, 0}));
+                    worst = std::min({worst, at.x, 1 - at.x, at.y, 1 - at.y});
+                }
+            };
+            look();
+            EXPECT_GT(worst, 0) << "in the menu";
+            app.Tap("PlayBtn");
+            const TankAnimation& character = *TankAnimation::instance;
+            app.AutoplayUntil(
+                "the landing on the last base",
+                [&] {
+                    look();
+                    return bases.Current() == &boss &&
+                           character.moveCounter == std::ssize(character.posGlobalArray) - 1;
+                },
+                60);
+            EXPECT_GT(worst, 0) << "on the way";
+            app.Wait(0.6f);
+            const Vec3 place = boss.BossLevelText->LocalPosition();
+            EXPECT_NEAR(place.x, 0, 1e-4f) << "it lands on the walkway's line";
+        }
+    }
 }
 
 TEST_F(AroundPlay, RingsStandAtTheirRadiiWithATriggerOnEveryPartAndNearMissStripsBesideEachBarrier) {
