@@ -49,8 +49,14 @@ void TouchYourWayToTheHub(TestApp& app) {
                 app.Tap(ways[(attempt / 4) % ways.size()].center);
             } else if (attempt % 8 < 4) {
                 app.PressKey(Key::Escape);
-            } else {
+            } else if (attempt % 16 < 8) {
                 app.Tap(Screen::Size() / 2.f);
+            } else {
+                // A play that waits for the player to steer (the ball snake's head against the end of a wall) goes
+                // on after a drag across the middle, one way and then the other.
+                const Vec2 middle = Screen::Size() / 2.f;
+                const Vec2 reach{Screen::Size().x / 4.f * (attempt % 32 < 16 ? 1.f : -1.f), 0};
+                app.Drag(middle - reach, middle + reach);
             }
             return false;
         },
