@@ -5,6 +5,19 @@
 
 namespace rising_shield {
 
+/// Fades its node and all below it in each time it is shown, on real time, since the panel it serves comes while the
+/// game time is all but stopped.
+class ShowFade final : public Component {
+public:
+    static constexpr float kSeconds = 0.2f;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    float age = 0;
+};
+
 /// The title, the restart panel, the continue panel and their buttons.
 class GameUIController : public Component {
 public:

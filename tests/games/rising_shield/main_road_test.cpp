@@ -4,6 +4,7 @@
 #include "games/rising_shield/play/rise_game_controller.h"
 #include "games/rising_shield/play/score_controller.h"
 #include "games/rising_shield/play/spawner.h"
+#include "games/rising_shield/ui/game_ui_controller.h"
 #include "tests/games/rising_shield/players.h"
 #include "tests/support/test_app.h"
 
@@ -36,6 +37,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
     EXPECT_EQ(app.Store().GetInt("attempt"), 1);
 
     app.WaitForButton("rewardedClicked", 5);
+    app.Wait(ShowFade::kSeconds);  // the panel fades in
     EXPECT_TRUE(app.Sees("KEEP GOING?"));
     EXPECT_FALSE(app.CanTap("BackMM"));
     EXPECT_FALSE(app.CanTap("toggleMusic"));

@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/rising_shield/play/brenno_utils.h"
@@ -260,6 +261,28 @@ TEST(RisingShieldRun, SwipesPastAnEdgeLeaveTheWholeShieldInViewAboveTheBannerAnd
             EXPECT_GT(glm::distance(TouchController::instance->node().Position(), before), 0.5f);
         }
     }
+}
+
+// The continue panel comes while game time is all but stopped, so it fades in on real time: it neither stands there
+// in full from its first frame nor takes game time, which would keep it see-through for minutes.
+TEST(RisingShieldRun, TheContinuePanelFadesInOverAFifthOfASecond) {
+    TestApp app;
+    StartRun(app);
+    app.SetPlayer(Careless());
+    app.AutoplayUntil("the death", Dying, 30);
+    app.WaitUntil(
+        "the continue panel", [] { return GameUIController::instance->contiune->ActiveInTree(); }, 5);
+    const auto alpha = [] {
+        const auto* group = GameUIController::instance->contiune->Get<ui::Group>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    EXPECT_LT(alpha(), 0.5f);
+    app.Wait(ShowFade::kSeconds / 2);
+    EXPECT_GT(alpha(), 0.2f);
+    EXPECT_LT(alpha(), 0.9f);
+    app.Wait(ShowFade::kSeconds);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_TRUE(app.CanTap("rewardedClicked"));
 }
 
 TEST(RisingShieldRun, DeclinesAndFailedVideosKeepTheContinuePanelHonest) {
