@@ -25,14 +25,14 @@ void PlayLevelTwoWithAShortStroke(TestApp& app) {
     DrawStroke(app, {{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}});
 }
 
-// Level 2 gives the water 10 s after the last drop is out; then 3, 2 and 1 show for a second each before the last
+// Level 2 gives the water 4 s after the last drop is out; then 3, 2 and 1 show for a second each before the last
 // check.
 TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
     TestApp app;
     PlayLevelTwoWithAShortStroke(app);
 
     constexpr float kPouring = 50 / 60.0f;
-    app.Wait(kPouring + 9.8f);
+    app.Wait(kPouring + 3.8f);
     EXPECT_FALSE(Node::Find("GroupOutTime"));
     app.WaitUntil(
         "3", [] { return Shows("3"); }, 0.5f);

@@ -13,6 +13,8 @@ using namespace water_line::testing;
 // Out of the way of every level: water that a stroke here meets has missed the glass already.
 const std::vector<Vec2> kCornerStroke{{-2.5f, -3.7f}, {-2.35f, -3.7f}, {-2.2f, -3.7f}};
 constexpr float kLevelPatience = 40;
+// A stroke that misses is told soon: the water's short quiet wait and the 3-2-1 fit in this from the stroke's end.
+constexpr float kMissToldWithin = 10;
 
 class EveryLevel : public ::testing::TestWithParam<uint64_t> {};
 
@@ -34,7 +36,7 @@ TEST_P(EveryLevel, IsLostByAStrokeInACornerAndWonByItsHint) {
 
         DrawStroke(app, kCornerStroke);
         app.WaitUntil(
-            "the loss", [&] { return CountEvents("Level", "Lose", number) == 1; }, kLevelPatience);
+            "the loss", [&] { return CountEvents("Level", "Lose", number) == 1; }, kMissToldWithin);
         EXPECT_FALSE(app.Store().HasKey(fmt::format("Level_{}_SucceedNum", level)));
 
         WaitForDrawing(app);
