@@ -42,6 +42,51 @@ int Percent(const std::shared_ptr<LevelProgressControl>& progress) {
 
 }  // namespace
 
+// Fades
+
+void FadeIn::OnEnable() {
+    age = 0;
+    node().GetOrAdd<ui::Group>().SetAlpha(0);
+}
+
+void FadeIn::Update() {
+    if (age >= kSeconds) return;
+    age += Time::UnscaledDelta();
+    node().GetOrAdd<ui::Group>().SetAlpha(age / kSeconds);
+}
+
+void FadeIn::Finish() {
+    age = kSeconds;
+    node().GetOrAdd<ui::Group>().SetAlpha(1);
+}
+
+float FadeIn::Alpha() const {
+    const ui::Group* group = node().Get<ui::Group>();
+    return group ? group->Alpha() : 1;
+}
+
+void LiftingVeil::Awake() {
+    ui::Group& group = node().GetOrAdd<ui::Group>();
+    group.blocksPointers = group.interactable = false;
+    group.SetAlpha(0);
+}
+
+void LiftingVeil::Lift(float from) {
+    start = Clamp01(from);
+    age = 0;
+    node().Need<ui::Group>().SetAlpha(start);
+}
+
+void LiftingVeil::Update() {
+    if (age >= kSeconds) return;
+    age += Time::UnscaledDelta();
+    node().Need<ui::Group>().SetAlpha(start * std::max(0.0f, 1 - age / kSeconds));
+}
+
+float LiftingVeil::Alpha() const {
+    return node().Need<ui::Group>().Alpha();
+}
+
 // Windows
 
 const int WindowUI::show_id = TriggerId("show");
@@ -319,6 +364,7 @@ void GameOverUI::OnShowBegin() {
         gemsLabel->node().SetActive(WinStatus);
         gemsLabel->SetText(fmt::format("+{}", manager ? manager->GemsReward() : 0));
     }
+    if (dimFade && !WinStatus) dimFade->Finish();
     if (WinStatus) {
         if (fadeAnimator) fadeAnimator->SetTrigger("Fade");
         if (txtHeader) txtHeader->SetText("LEVEL COMPLETED!").SetTint(kit::kPaper);
@@ -334,6 +380,11 @@ void GameOverUI::OnShowBegin() {
     } else if (AdsAll::Instance) {
         AdsAll::Instance->ShowInterstitial();
     }
+}
+
+void GameOverUI::OnHideBegin() {
+    WindowUI::OnHideBegin();
+    if (veil) veil->Lift(dimFade ? dimFade->Alpha() : 1);
 }
 
 void GameOverUI::OnPointerClick(const ui::Pointer&) {

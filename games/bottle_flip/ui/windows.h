@@ -28,6 +28,40 @@ enum class EScreenType : int {
     WaitingScreen = 7,
 };
 
+/// Fades its node and all below it in each time it is shown, so that a window comes over the play rather than standing
+/// there in full from one frame to the next.
+class FadeIn final : public Component {
+public:
+    static constexpr float kSeconds = 0.25f;
+
+    /// Shows it in full at once, for the rest of this showing.
+    void Finish();
+    float Alpha() const;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    float age = 0;
+};
+
+/// The dim of a window that has just closed, lifting off whatever comes next. It takes no touch.
+class LiftingVeil final : public Component {
+public:
+    static constexpr float kSeconds = 0.3f;
+
+    /// Starts at this share of the full dim and clears.
+    void Lift(float from);
+    float Alpha() const;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    float start = 0;
+    float age = kSeconds;
+};
+
 /// A full-screen window over the scene: a root view that is shown and hidden, and an optional animator.
 class WindowUI : public Component {
 public:
@@ -154,12 +188,17 @@ public:
     Ref<FlyingsGems> flyingGems;
     Ref<Node> flyingGemsTarget;
     bool WinStatus = false;
+    /// The dim fades in after a finish, and is there at once after the second chance, which was dimmed already.
+    Ref<FadeIn> dimFade;
+    /// Outside the view, so that it stays as the view goes.
+    Ref<LiftingVeil> veil;
 
     void OnPointerClick(const ui::Pointer& pointer) override;
 
 protected:
     void OnAwake() override;
     void OnShowBegin() override;
+    void OnHideBegin() override;
 };
 
 /// The play HUD: the level bar and the gems.

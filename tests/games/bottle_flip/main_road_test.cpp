@@ -180,6 +180,60 @@ TEST(BottleFlip, ATapDownTheMiddleOfTheLevelOverContinues) {
     }
 }
 
+float GroupAlpha(const Node& node) {
+    const ui::Group* group = node.Get<ui::Group>();
+    return group ? group->Alpha() : 1;
+}
+
+// The level over comes over the play in a quarter of a second rather than in one frame, its dim with it. As it goes,
+// its dim lifts off the menu of the next level instead of vanishing, and the menu takes a tap while it lifts. After a
+// crash the second chance has dimmed the play already: there the dim stays full and only the words fade in.
+TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
+    TestApp app;
+    app.Enter("PlayBootle");
+    app.Wait(0.5f);
+    app.Tap(Field());
+    app.AutoplayUntil(
+        "the finish", [] { return GamePlayControl::Instance->IsWon(); }, 30);
+    app.WaitUntil(
+        "the level over", [] { return Showing(EScreenType::GameOverScreen); }, 2);
+    const GameOverUI& over = *GameOverUI::Instance;
+    const Node& dim = over.dimFade->node();
+    const Node& words = over.rootView->Child("Content");
+    EXPECT_LT(GroupAlpha(dim), 0.2f);
+    EXPECT_LT(GroupAlpha(words), 0.2f);
+    app.Wait(0.12f);
+    EXPECT_GT(GroupAlpha(words), 0.3f);
+    EXPECT_LT(GroupAlpha(words), 0.7f);
+    app.Wait(0.2f);
+    EXPECT_EQ(GroupAlpha(dim), 1);
+    EXPECT_EQ(GroupAlpha(words), 1);
+    app.CloseAnyAd();
+
+    app.Tap(Field());
+    app.CloseAnyAd();
+    app.WaitUntil(
+        "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
+    const LiftingVeil& veil = *over.veil;
+    EXPECT_GT(veil.Alpha(), 0.6f) << "the dim is still there as the menu comes";
+    app.Wait(0.15f);
+    EXPECT_GT(veil.Alpha(), 0.2f);
+    EXPECT_LT(veil.Alpha(), 0.8f);
+    app.Tap(Field());
+    EXPECT_EQ(Manager().CurrentState(), BootleGameManager::State::GamePlay) << "the lifting dim took the tap";
+    app.Wait(0.2f);
+    EXPECT_EQ(veil.Alpha(), 0);
+
+    Crash(app);
+    app.WaitAndTap("OnNoThanksBtnClick", 3);
+    app.RunFrames(1);
+    ASSERT_TRUE(Showing(EScreenType::GameOverScreen));
+    EXPECT_EQ(GroupAlpha(dim), 1) << "the dim would dip between the two windows";
+    EXPECT_LT(GroupAlpha(words), 0.3f);
+    app.Wait(0.3f);
+    EXPECT_EQ(GroupAlpha(words), 1);
+}
+
 TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwice) {
     TestApp app;
     app.Enter("PlayBootle");
