@@ -67,11 +67,6 @@ Tween Tween::Loops(int passes, Loop loop) const {
     return *this;
 }
 
-Tween Tween::Relative() const {
-    if (TweenState* tween = State()) tween->relative = true;
-    return *this;
-}
-
 Tween Tween::SpeedBased() const {
     if (TweenState* tween = State()) tween->speedBased = true;
     return *this;

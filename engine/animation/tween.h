@@ -45,7 +45,6 @@ public:
     static Tween LocalMoveY(Node& node, float to, float seconds);
     static Tween LocalMoveZ(Node& node, float to, float seconds);
     /// In arcs that rise `height` above the straight line. Linear unless told otherwise.
-    static Tween Jump(Node& node, Vec3 to, float height, float seconds, int jumps = 1);
     static Tween LocalJump(Node& node, Vec3 to, float height, float seconds, int jumps = 1);
     /// Whole turns are dropped from the angles that are left on the node: after a turn to 780 it reads 60.
     static Tween Rotate(Node& node, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
@@ -81,8 +80,6 @@ public:
     Tween Forever(Loop loop = Loop::Restart) const { return Loops(kEndless, loop); }
     /// There and back again.
     Tween Yoyo() const { return Loops(2, Loop::Yoyo); }
-    /// The value given is added to the start value.
-    Tween Relative() const;
     /// The seconds given are units or degrees per second.
     Tween SpeedBased() const;
     Tween Unscaled() const;

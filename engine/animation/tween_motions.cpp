@@ -28,9 +28,9 @@ public:
     ValueMotion(std::function<T()> get, std::function<void(T)> set, T to)
         : get(std::move(get)), set(std::move(set)), to(to) {}
 
-    float Begin(bool relative) override {
+    float Begin() override {
         from = get();
-        to = relative ? from + to : End();
+        to = End();
         return Distance(from, to);
     }
     void Apply(float progress) override { set(Mix(from, to, progress)); }
@@ -115,7 +115,7 @@ public:
         offsets.emplace_back();
     }
 
-    float Begin(bool) override {
+    float Begin() override {
         rest = (node.*property.get)();
         for (const auto& tween : World::Use<detail::TweenSystem>().tweens) {
             if (tween->target != &node || !tween->IsAlive()) continue;
@@ -192,10 +192,6 @@ Tween Tween::LocalMoveY(Node& node, float to, float seconds) {
 }
 Tween Tween::LocalMoveZ(Node& node, float to, float seconds) {
     return AlongAxis(node, kLocalPosition, 2, to, seconds);
-}
-
-Tween Tween::Jump(Node& node, Vec3 to, float height, float seconds, int jumps) {
-    return Tween(node, std::make_unique<JumpMotion>(node, kPosition, to, height, jumps), seconds).SetEase(Ease::Linear);
 }
 
 Tween Tween::LocalJump(Node& node, Vec3 to, float height, float seconds, int jumps) {

@@ -9,7 +9,7 @@ void TweenState::Advance(float delta) {
 
 void TweenState::ReadStartValue() {
     if (std::exchange(hasStartValue, true) || !motion) return;
-    const float distance = motion->Begin(relative);
+    const float distance = motion->Begin();
     if (speedBased) timeline.duration = timeline.duration > 0 ? distance / timeline.duration : 0;
 }
 

@@ -13,7 +13,7 @@ class Motion {
 public:
     virtual ~Motion() = default;
     /// Reads the start value, and gives the distance to the end value.
-    virtual float Begin(bool /*relative*/) { return 1; }
+    virtual float Begin() { return 1; }
     virtual void Apply(float progress) = 0;
 };
 
@@ -45,7 +45,6 @@ public:
     Tween::Callback onUpdate;
     Tween::Callback onComplete;
     float lastAppendedAt = 0;
-    bool relative = false;
     bool speedBased = false;
     bool unscaled = false;
     bool paused = false;

@@ -64,13 +64,7 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadToDeg;
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return StepTowards(from, to, maxStep);
-}
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-    return StepTowards(from, to, maxStep);
-}
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return StepTowards(from, to, maxStep);
 }
 

@@ -99,9 +99,7 @@ Vec2 Rotated(Vec2 v, float degrees);
 /// 0..180.
 float AngleBetween(Vec3 a, Vec3 b);
 
-float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// One step of a critically damped spring, `Time::Delta()` long. It never overshoots, and a step of 0 changes nothing.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float maxSpeed = kInfinity);

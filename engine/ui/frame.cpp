@@ -95,10 +95,6 @@ Frame& Frame::Stretch(Vec2 margin) {
     return SetAnchoredPosition(margin * (Vec2(1) - pivot * 2.0f)).SetSize(AnchorSpan() - margin * 2.0f);
 }
 
-Rect Frame::WorldRect() const {
-    return AroundCorners(LocalRect(), [this](Vec2 corner) { return XY(node().ToWorld(WithZ(corner))); });
-}
-
 Rect Frame::ScreenRect() const {
     return AroundCorners(LocalRect(), [this](Vec2 corner) { return ToScreen(corner); });
 }

@@ -43,8 +43,7 @@ public:
 
     /// In the node's own space.
     Rect LocalRect() const { return {-pivot * size, (Vec2(1) - pivot) * size}; }
-    /// The upright rectangle around its corners.
-    Rect WorldRect() const;
+    /// The upright rectangle around its corners on the screen.
     Rect ScreenRect() const;
     /// A screen point in the node's own space; none when it is scaled to nothing or seen edge on.
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;

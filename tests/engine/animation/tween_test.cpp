@@ -38,7 +38,7 @@ TEST_F(Tweens, EaseOutByDefaultAndLandExactlyOnTimeOnAnInactiveNode) {
 }
 
 TEST_F(Tweens, ReadTheirStartWhenTheDelayEndsAndPauseInIt) {
-    Tween::MoveX(node, 2, 1).Relative().Delay(1).SetEase(Ease::Linear).OnStart(Note("start"));
+    Tween::MoveX(node, 2, 1).Delay(1).SetEase(Ease::Linear).OnStart(Note("start"));
     Run(0.5f);
     Tween::PauseAll(node);
     Run(3);
@@ -46,7 +46,9 @@ TEST_F(Tweens, ReadTheirStartWhenTheDelayEndsAndPauseInIt) {
     node.SetLocalPosition({10, 0, 0});
     Tween::ResumeAll(node);
     Run(1);
-    EXPECT_NEAR(X(), 11, 1e-3f);
+    EXPECT_NEAR(X(), 6, 1e-3f);  // halfway from where the delay left it, not from where it was made
+    Run(0.5f);
+    EXPECT_NEAR(X(), 2, 1e-3f);
 }
 
 TEST_F(Tweens, Loop) {
@@ -198,7 +200,7 @@ TEST_F(Sequences, PlayTheirStepsInOrderAtAnyFrameLength) {
             .Join(Tween::LocalMoveY(node, 1, 0.15f).OnComplete(Note("b")))
             .Wait(0.07f)
             .Call(Note("c"))
-            .Append(Tween::MoveX(node, 2, 0.03f).Relative())
+            .Append(Tween::MoveX(node, 3, 0.03f))
             .OnComplete(Note("d"));
         for (float time = 0; time < 0.26f; time += frame) world.RunFrame(frame);
         EXPECT_EQ(story, "abcd");

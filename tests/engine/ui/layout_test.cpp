@@ -51,7 +51,8 @@ TEST_F(Layout, AWorldCanvasHasWorldPositionsAndTakesTapsWhereTheMainCameraSeesIt
     Camera::Orthographic("Eye", 9.6f, kBlack);
     Node& sheet = ui::Canvas::InWorld(Node::Create("Sheet").SetLocalScale(0.01f), {1080, 1920}).node();
     ui::Button& button = AddButton(sheet, "sheet", {200, -60});
-    ExpectNear(ui::FrameOf(button).WorldRect().min, {1, -1.6f});
+    const ui::Frame& frame = ui::FrameOf(button);
+    ExpectNear(XY(frame.node().ToWorld(WithZ(frame.LocalRect().min))), {1, -1.6f});
     Tap({290, -60});
     Tap({310, -60});
     sheet.Translate({-1, 0, 0});
