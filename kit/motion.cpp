@@ -1,5 +1,7 @@
 #include "kit/motion.h"
 
+#include "engine/ui/canvas.h"
+
 namespace kit {
 
 void Pulse::Update() {
@@ -18,6 +20,35 @@ void PopIn::Update() {
     constexpr float kOvershoot = 2.2f;
     const float left = Clamp01(age / seconds) - 1;
     node().SetLocalScale(LerpUnclamped(from, 1.0f, 1 + left * left * ((kOvershoot + 1) * left + kOvershoot)));
+}
+
+void FadeIn::OnEnable() {
+    age = 0;
+    ui::Group& group = node().GetOrAdd<ui::Group>();
+    group.SetAlpha(0);
+    group.interactable = false;
+}
+
+void FadeIn::Update() {
+    if (age >= seconds) return;
+    age += Time::UnscaledDelta();
+    if (age >= seconds) {
+        Finish();
+    } else {
+        node().GetOrAdd<ui::Group>().SetAlpha(age / seconds);
+    }
+}
+
+void FadeIn::Finish() {
+    age = seconds;
+    ui::Group& group = node().GetOrAdd<ui::Group>();
+    group.SetAlpha(1);
+    group.interactable = true;
+}
+
+float FadeIn::Alpha() const {
+    const ui::Group* group = node().Get<ui::Group>();
+    return group ? group->Alpha() : 1;
 }
 
 }  // namespace kit

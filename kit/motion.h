@@ -31,4 +31,22 @@ private:
     float age = 0;
 };
 
+/// Fades the node and all below it in each time it is shown, so that a panel comes rather than standing there in full
+/// from one frame to the next. It owns the node's group: its buttons take no touch until it is in, so that a tap meant
+/// for what was there before does not press a button that can hardly be seen yet.
+class FadeIn final : public Component {
+public:
+    float seconds = 0.25f;
+
+    /// Shows it in full at once, for the rest of this showing.
+    void Finish();
+    float Alpha() const;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    float age = 0;
+};
+
 }  // namespace kit

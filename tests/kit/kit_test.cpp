@@ -89,4 +89,33 @@ TEST(Kit, ConfettiBurstsWhileTimeIsStopped) {
     EXPECT_GT(canvas.Child("Confetti").Need<ParticleSystem>().Count(), 0);
 }
 
+// A fade-in runs on real time, so it also comes while the game is stopped, starts again at each showing, and can be
+// cut short. Its buttons wait until it is in.
+TEST(Kit, AFadeInComesOnRealTimeAtEachShowingAndItsButtonsWaitForIt) {
+    Harness app;
+    app.Boot();
+    Node& panel = ui::AddPanel(kit::Canvas("Canvas"), "Panel");
+    kit::FadeIn& fade = panel.Add<kit::FadeIn>();
+    const ui::Button& button = kit::PrimaryButton(panel, "OK", {});
+    Time::SetScale(0);
+    for (int showing = 0; showing < 2; ++showing) {
+        panel.SetActive(false);
+        panel.SetActive(true);
+        EXPECT_EQ(fade.Alpha(), 0);
+        app.Wait(fade.seconds / 2);
+        EXPECT_NEAR(fade.Alpha(), 0.5f, 0.1f);
+        EXPECT_FALSE(button.CanInteract());
+        app.Wait(fade.seconds);
+        EXPECT_EQ(fade.Alpha(), 1);
+        EXPECT_TRUE(button.CanInteract());
+    }
+    panel.SetActive(false);
+    panel.SetActive(true);
+    fade.Finish();
+    EXPECT_EQ(fade.Alpha(), 1);
+    EXPECT_TRUE(button.CanInteract());
+    app.RunFrames(1);
+    EXPECT_EQ(fade.Alpha(), 1);
+}
+
 }  // namespace
