@@ -149,9 +149,9 @@ void BuildGameOver(Node& root) {
     auto& over = MakeWindow<GameOverUI>(root, EScreenType::GameOverScreen);
     // The dim and what stands on it fade in as the window comes; as it goes, its dim lifts off the next screen, over
     // which the level is built again, instead of vanishing in one frame.
-    over.dimFade = kit::Dimmer(*over.rootView, "Dim").Add<FadeIn>();
+    over.dimFade = kit::Dimmer(*over.rootView, "Dim").Add<kit::FadeIn>();
     Node& view = FullPanel(*over.rootView, "Content");
-    view.Add<FadeIn>();
+    view.Add<kit::FadeIn>();
     over.veil = FullPanel(root, "Veil").Add<LiftingVeil>();
     kit::Dimmer(over.veil->node(), "Dim").Need<ui::Image>().takesPointers = false;
     ui::Image& glow = ui::AddImage(view, "Glow", Sprite::Glow(), At(540, 760), {900, 900}, kit::kSun.WithAlpha(0));

@@ -44,27 +44,6 @@ int Percent(const std::shared_ptr<LevelProgressControl>& progress) {
 
 // Fades
 
-void FadeIn::OnEnable() {
-    age = 0;
-    node().GetOrAdd<ui::Group>().SetAlpha(0);
-}
-
-void FadeIn::Update() {
-    if (age >= kSeconds) return;
-    age += Time::UnscaledDelta();
-    node().GetOrAdd<ui::Group>().SetAlpha(age / kSeconds);
-}
-
-void FadeIn::Finish() {
-    age = kSeconds;
-    node().GetOrAdd<ui::Group>().SetAlpha(1);
-}
-
-float FadeIn::Alpha() const {
-    const ui::Group* group = node().Get<ui::Group>();
-    return group ? group->Alpha() : 1;
-}
-
 void LiftingVeil::Awake() {
     ui::Group& group = node().GetOrAdd<ui::Group>();
     group.blocksPointers = group.interactable = false;

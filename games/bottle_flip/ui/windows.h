@@ -13,6 +13,7 @@
 #include "engine/ui/pointer.h"
 #include "games/bottle_flip/play/game_manager.h"
 #include "games/bottle_flip/play/level_progress.h"
+#include "kit/motion.h"
 
 class Animator;
 
@@ -26,23 +27,6 @@ enum class EScreenType : int {
     SecondChanceScreen = 4,
     ShopScreen = 5,
     WaitingScreen = 7,
-};
-
-/// Fades its node and all below it in each time it is shown, so that a window comes over the play rather than standing
-/// there in full from one frame to the next.
-class FadeIn final : public Component {
-public:
-    static constexpr float kSeconds = 0.25f;
-
-    /// Shows it in full at once, for the rest of this showing.
-    void Finish();
-    float Alpha() const;
-
-private:
-    void OnEnable() override;
-    void Update() override;
-
-    float age = 0;
 };
 
 /// The dim of a window that has just closed, lifting off whatever comes next. It takes no touch.
@@ -189,7 +173,7 @@ public:
     Ref<Node> flyingGemsTarget;
     bool WinStatus = false;
     /// The dim fades in after a finish, and is there at once after the second chance, which was dimmed already.
-    Ref<FadeIn> dimFade;
+    Ref<kit::FadeIn> dimFade;
     /// Outside the view, so that it stays as the view goes.
     Ref<LiftingVeil> veil;
 

@@ -268,7 +268,7 @@ TEST(BottleFlip, FromTheHubThroughAWinACrashAReviveADeclineAndTheShopAndBackTwic
     EXPECT_EQ(record["Gems"], 25);
     EXPECT_EQ(record["GamesPlayed"], 1);
     // The gem badge bursts into gems and keeps the window open.
-    app.Tap("PlaySparks");
+    app.WaitAndTap("PlaySparks", 1);
     app.RunFrames(2);
     EXPECT_GT(Node::Find("Sparks")->Get<ParticleSystem>()->Count(), 0);
     EXPECT_TRUE(Showing(EScreenType::GameOverScreen));
