@@ -271,6 +271,8 @@ ui::Text& Record(Node& panel, Vec2 position) {
 void BuildNewGameOver(Node& canvas, ArtNewController& art, MoreStarsOffer& offers) {
     const EventsList& events = Content().list;
     Node& panel = Sheet(canvas, "GameOverPanel");
+    // It comes over the wobbling board as the play's counters and skills go, rather than in the same frame.
+    panel.Add<kit::FadeIn>();
     art.m_NormalLabel = kit::Pin(kit::Title(panel, "GAME OVER", kit::At(540, 170)), kit::Edge::Middle).node();
     // A new best bursts into confetti as it shows, from behind its heading.
     Node& best =

@@ -53,7 +53,7 @@ TEST(NumberMerge, AGameGoesFromTheHubToGameOverAndBackAndAgain) {
     EXPECT_EQ(Record()["star"], Components::GameData.star);
 
     // A restart deals a new board; leaving from the pause panel keeps it for the next visit.
-    app.Tap("RestartAtGameOver");
+    app.WaitAndTap("RestartAtGameOver", 1);
     app.CloseAnyAd();
     WaitForBoard(app);
     ExpectSettledBoard();

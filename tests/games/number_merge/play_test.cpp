@@ -6,6 +6,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
 #include "games/number_merge/Kvesta/board_tile_system.h"
@@ -380,7 +381,7 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     }
 
     // More stars: the same reward once more, shown at once, over the board it was paid for.
-    app.Tap("MoreStars");
+    app.WaitAndTap("MoreStars", 1);
     app.Tap("MoreStarsYes");
     EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
     EXPECT_EQ(Record()["star"], 2 * stars - 3);
@@ -399,6 +400,29 @@ TEST(NumberMergePlay, AStoredBoardWithoutAMoveEndsAtOnceAndThePaidStarsSurviveLe
     WaitForBoard(app);
     EXPECT_EQ(Components::GameData.star, 2 * stars - 3);
     EXPECT_NE(BoardNumbers(), StoredBoard()) << "the finished board was dropped";
+}
+
+// The game-over sheet comes over the board in a quarter of a second rather than in the frame in which the play's
+// counters and skills go, and its buttons wait until it is in: a tap meant for UNDO presses no RESTART in its place.
+TEST(NumberMergePlay, TheGameOverSheetFadesInAndItsButtonsWaitForIt) {
+    TestApp app;
+    StoreBoard(app, kNoMoveBoard);
+    app.Enter("PlayMerger13");
+    app.WaitUntil("the game over", [] {
+        const Node* panel = Node::Find("GameOverPanel");
+        return panel && panel->ActiveInTree();
+    });
+    const ui::Group& sheet = Node::Find("GameOverPanel")->Need<ui::Group>();
+    EXPECT_LT(sheet.Alpha(), 0.2f);
+    EXPECT_FALSE(app.CanTap("RestartAtGameOver"));
+    app.Wait(0.12f);
+    EXPECT_GT(sheet.Alpha(), 0.3f);
+    EXPECT_LT(sheet.Alpha(), 0.8f);
+    app.Wait(0.2f);
+    EXPECT_EQ(sheet.Alpha(), 1);
+    app.Tap("RestartAtGameOver");
+    app.CloseAnyAd();
+    WaitForBoard(app);
 }
 
 // The house ad of play stays up in its corner after the game; the game-over sheet's headings, labels and results
@@ -442,7 +466,7 @@ TEST(NumberMergePlay, TheMoreStarsCountdownGivesUpAfterFiveSeconds) {
     app.Enter("PlayMerger13");
     app.WaitForText("GAME OVER");
     const int stars = Components::GameData.star;
-    app.Tap("MoreStars");
+    app.WaitAndTap("MoreStars", 1);
     app.Wait(4.8f);
     EXPECT_TRUE(app.Sees("MORE STARS?"));
     app.Wait(0.4f);
