@@ -219,7 +219,7 @@ void BuildContinuePanel(Node& canvas, GameUIController& menu) {
     kit::VideoButton(card, "CONTINUE", OnCanvas(kShieldPlace))
         .OnClick("rewardedClicked", menu, &GameUIController::rewardedClicked);
     kit::TextButton(card, "NO THANKS", {0, -270}).OnClick("openMenu", menu, &GameUIController::openMenu);
-    kit::ModalOf(card).Add<ShowFade>();
+    kit::ModalOf(card).Add<kit::FadeIn>().seconds = kContinueFadeSeconds;
     kit::ModalOf(card).SetActive(false);
     menu.contiune = kit::ModalOf(card);
 }

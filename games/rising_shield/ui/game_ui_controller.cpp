@@ -5,7 +5,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "games/rising_shield/data/stashel_manager.h"
@@ -47,17 +46,6 @@ void DisableButton(const Ref<Node>& node) {
 }
 
 }  // namespace
-
-void ShowFade::OnEnable() {
-    age = 0;
-    node().GetOrAdd<ui::Group>().SetAlpha(0);
-}
-
-void ShowFade::Update() {
-    if (age >= kSeconds) return;
-    age += Time::UnscaledDelta();
-    node().GetOrAdd<ui::Group>().SetAlpha(age / kSeconds);
-}
 
 void ToggleMusic(Node* musicButton, RoutineHandle& fading) {
     const bool on = StashelManager::getMusic();

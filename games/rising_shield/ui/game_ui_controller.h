@@ -5,18 +5,8 @@
 
 namespace rising_shield {
 
-/// Fades its node and all below it in each time it is shown, on real time, since the panel it serves comes while the
-/// game time is all but stopped.
-class ShowFade final : public Component {
-public:
-    static constexpr float kSeconds = 0.2f;
-
-private:
-    void OnEnable() override;
-    void Update() override;
-
-    float age = 0;
-};
+/// How long the continue panel takes to fade in, on real time, since it comes while the game time is all but stopped.
+constexpr float kContinueFadeSeconds = 0.2f;
 
 /// The title, the restart panel, the continue panel and their buttons.
 class GameUIController : public Component {

@@ -37,7 +37,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
     EXPECT_EQ(app.Store().GetInt("attempt"), 1);
 
     app.WaitForButton("rewardedClicked", 5);
-    app.Wait(ShowFade::kSeconds);  // the panel fades in
+    app.Wait(kContinueFadeSeconds);  // the panel fades in
     EXPECT_TRUE(app.Sees("KEEP GOING?"));
     EXPECT_FALSE(app.CanTap("BackMM"));
     EXPECT_FALSE(app.CanTap("toggleMusic"));

@@ -277,10 +277,10 @@ TEST(RisingShieldRun, TheContinuePanelFadesInOverAFifthOfASecond) {
         return group ? group->Alpha() : 1.0f;
     };
     EXPECT_LT(alpha(), 0.5f);
-    app.Wait(ShowFade::kSeconds / 2);
+    app.Wait(kContinueFadeSeconds / 2);
     EXPECT_GT(alpha(), 0.2f);
     EXPECT_LT(alpha(), 0.9f);
-    app.Wait(ShowFade::kSeconds);
+    app.Wait(kContinueFadeSeconds);
     EXPECT_FLOAT_EQ(alpha(), 1);
     EXPECT_TRUE(app.CanTap("rewardedClicked"));
 }
