@@ -58,8 +58,8 @@ class FadeActivation : public VornActivation::ActivationControllerBase {
 public:
     Ref<Node> layer;
     float seconds = 0.2f;
-    /// Off: the layer comes at once and only fades on its way out, as the game over does over a field that has
-    /// stopped.
+    /// Off: the layer is switched on at once and only fades on its way out, as the game over does over a field that
+    /// has stopped, whose veil and card fade themselves in.
     bool fadesIn = true;
     /// Asked as the layer goes; yes: it goes at once, as the game over does when a continue brings the play back under
     /// it.

@@ -32,6 +32,7 @@ constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
 constexpr Color kBacking = kit::kInk;
 // The game over's card ends here, from the bottom of the canvas, without and with the continue offer on it.
 constexpr float kShortFoot = 960;
+constexpr float kGameOverFadeSeconds = 0.2f;  // as long as the layers' own fades
 constexpr float kTallFoot = 600;
 constexpr float kScoreSize = 140;  // the number that the game over is about, above the title's size
 
@@ -182,10 +183,12 @@ struct GameOverCards {
 };
 
 GameOverCards BuildGameOver(Node& over) {
-    ui::AddImage(over, "Veil", {}, kVeil);
-    // The card springs up over the veil, as a modal does; the offer on it springs with it.
+    // The veil fades in as the card springs up and fades in over it, as a modal does; the offer on it comes with it,
+    // on the same clock, so that neither stands whole over the other half-clear.
+    ui::AddImage(over, "Veil", {}, kVeil).node().Add<kit::FadeIn>().seconds = kGameOverFadeSeconds;
     Node& sheet = ui::AddPanel(over, "Sheet");
     sheet.Add<kit::PopIn>();
+    sheet.Add<kit::FadeIn>().seconds = kGameOverFadeSeconds;
     constexpr float kTop = 1560;
     Node& alone = GameOverCard(sheet, "Card", kTop, kShortFoot);
     Node& withOffer = GameOverCard(sheet, "CardWithOffer", kTop, kTallFoot);
@@ -226,6 +229,7 @@ namespace {
 
 void BuildContinue(Node& offer) {
     offer.Add<kit::PopIn>();
+    offer.Add<kit::FadeIn>().seconds = kGameOverFadeSeconds;
     // It lies on the game over's taller card, between the best score and the restart prompt.
     ui::Button& button = Clicks(kit::VideoButton(offer, "CONTINUE", FromBottom(540, 1040), {560, 170}));
     Localised(kit::CaptionOf(button), "continue");
@@ -350,9 +354,10 @@ void BuildScreens() {
     BuildContinue(offer);
     BuildCover(cover, canvas, menus);
 
-    // The layers that stay from one state to the next fade in and out. The game over's own layer comes at once, over a
-    // field that has stopped, and fades out as the cover fades in, with the run's score on it to the end; after a
-    // continue the play is already moving under it, and it goes at once.
+    // The layers that stay from one state to the next fade in and out. The game over's own layer is switched on at
+    // once, over a field that has stopped, and its veil and card fade themselves in, with the offer; it fades out as
+    // the cover fades in, with the run's score on it to the end; after a continue the play is already moving under it,
+    // and it goes at once.
     const auto fade = [&menus](Node& layer, bool shown, bool fadesIn = true) -> FadeActivation& {
         auto& fading = menus.AddChild(layer.Name() + "Fade").Add<FadeActivation>();
         fading.layer = layer;

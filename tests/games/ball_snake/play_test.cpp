@@ -17,6 +17,7 @@
 #include "games/ball_snake/scene/scene.h"
 #include "kit/labels.h"
 #include "kit/layout.h"
+#include "kit/motion.h"
 #include "tests/support/harness/sight.h"
 #include "tests/support/test_app.h"
 
@@ -57,6 +58,7 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
 
     app.SetPlayer(std::make_unique<StraightUp>());
     app.AutoplayUntil("the first game over", IsOver);
+    app.Wait(0.25f);  // the card fades in
     const int score = ScoreManager::Instance()->Score();
     EXPECT_GT(score, 0);
     EXPECT_EQ(app.Store().GetInt("BestScore"), score);
@@ -146,7 +148,7 @@ TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
         app.Enter("PlaySnake");
         app.SetPlayer(std::make_unique<StraightUp>());
         app.AutoplayUntil("the game over", IsOver);
-        app.RunFrames();
+        app.Wait(0.25f);  // the card fades in
         ASSERT_TRUE(app.CanTap("Continue"));
         EXPECT_TRUE(app.Sees("TAP TO RESTART"));
         EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " with the offer";
@@ -199,6 +201,7 @@ TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
     app.Enter("PlaySnake");
     app.SetPlayer(std::make_unique<StraightUp>());
     app.AutoplayUntil("the game over", IsOver);
+    app.Wait(0.25f);  // the card fades in
     app.Tap("Continue");
     app.SkipVideo();
     EXPECT_TRUE(IsOver());
@@ -386,6 +389,32 @@ TEST(BallSnake, TheGameOverFadesOutAfterTheRestartTapStillShowingTheRunsScore) {
     app.AutoplayUntil("the next game over", IsOver);
     EXPECT_EQ(over.Shown(), 1);
     EXPECT_EQ(number.Value(), std::to_string(ScoreManager::Instance()->Score()));
+}
+
+// The veil, the card and the continue offer on it come in together from faint, frame by frame, so that none stands
+// whole over another half-clear, and CONTINUE waits until they are in.
+TEST(BallSnake, TheGameOverAndItsOfferFadeInTogether) {
+    TestApp app;
+    app.Enter("PlaySnake");
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the game over", IsOver);
+    app.SetPlayer(nullptr);
+    const Node& canvas = *Node::Find("Canvas");
+    const Node& over = *canvas.FindDescendant("GameOver");
+    const std::vector<const kit::FadeIn*> parts{&over.FindDescendant("Veil")->Need<kit::FadeIn>(),
+                                                &over.FindDescendant("Sheet")->Need<kit::FadeIn>(),
+                                                &canvas.FindDescendant("ContinueOffer")->Need<kit::FadeIn>()};
+    for (const kit::FadeIn* part : parts) {
+        ASSERT_TRUE(part->node().ActiveInTree()) << part->node().Name();
+        EXPECT_LT(part->Alpha(), 0.35f) << part->node().Name() << " is faint in its first frame";
+    }
+    EXPECT_FALSE(app.CanTap("Continue"));
+    for (int frame = 0; parts[0]->Alpha() < 1 && frame < 40; ++frame) {
+        app.RunFrames(1);
+        for (const kit::FadeIn* part : parts) EXPECT_EQ(part->Alpha(), parts[0]->Alpha()) << part->node().Name();
+    }
+    for (const kit::FadeIn* part : parts) EXPECT_EQ(part->Alpha(), 1) << part->node().Name();
+    EXPECT_TRUE(app.CanTap("Continue"));
 }
 
 TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
