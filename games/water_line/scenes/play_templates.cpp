@@ -68,12 +68,16 @@ void BuildPlayView(Node& view) {
              kit::Edge::Bottom);
 
     // In the top bar, beside the budget, so that the count hides nothing of the level; short of the corner kept for
-    // the house ad during play, also on a tall screen, where the canvas is narrower.
-    Node& countdown = kit::Pin(
-        ui::AddImage(view, "GroupOutTime", Sprite::Circle(), At(766, 262), Vec2(120), kit::kInk.WithAlpha(0.8f)).node(),
-        kit::Edge::Top);
+    // the house ad during play, also on a tall screen, where the canvas is narrower. Solid ink, like the gold counter,
+    // so it weighs as much as the bar beside it; the digit swells once a second, in step with the count, so that an eye
+    // on the water still catches it.
+    Node& countdown =
+        kit::Pin(ui::AddImage(view, "GroupOutTime", Sprite::Circle(), At(766, 262), Vec2(120), kit::kInk).node(),
+                 kit::Edge::Top);
     countdown.Add<kit::PopIn>();
-    Named(kit::Label(countdown, "3", {}, 84, kit::kPaper), "lblOutTime");
+    auto& beat = Named(kit::Label(countdown, "3", {}, 84, kit::kPaper), "lblOutTime").node().Add<kit::Pulse>();
+    beat.amount = 0.12f;
+    beat.period = 1;
 
     // The pens are drawn upright, with the tip at the bottom.
     Node& brush = ui::AddPanel(view, "GroupPaintBrush", {}, {}).SetLocalEuler({0, 0, 340});

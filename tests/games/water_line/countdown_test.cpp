@@ -48,6 +48,23 @@ TEST(Countdown, WaitsTheTapsTimeThenCountsThreeTwoOne) {
         "the loss", [] { return CountEvents("Level", "Lose", "2") == 1; }, 0.4f);
 }
 
+// Each digit swells as it comes, so that a player watching the water still sees the count move.
+TEST(Countdown, EachDigitSwellsAsItComes) {
+    TestApp app;
+    PlayLevelTwoWithAShortStroke(app);
+    for (const char* digit : {"3", "2", "1"}) {
+        SCOPED_TRACE(digit);
+        app.WaitUntil(
+            digit, [digit] { return Shows(digit); }, 12);
+        float largest = 0;
+        for (int frame = 0; frame < 24; ++frame) {
+            app.RunFrames(1);
+            largest = std::max(largest, Node::Find("lblOutTime")->LocalScale().x);
+        }
+        EXPECT_GT(largest, 1.08f);
+    }
+}
+
 // The count stands in the top bar beside the budget, on a wide screen and on a tall one, where the canvas is narrower:
 // it covers neither the bar nor the percentage, and leaves the corner of the house ad free.
 TEST(Countdown, StandsClearOfTheBudgetAndOfTheHouseAdOnEveryShape) {
