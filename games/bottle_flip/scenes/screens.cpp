@@ -125,6 +125,8 @@ void BuildHud(Node& root) {
 void BuildSecondChance(Node& root) {
     auto& offer = MakeWindow<SecondChanceScreen>(root, EScreenType::SecondChanceScreen);
     Node& view = *offer.rootView;
+    // The dim fades in under the card as it springs, rather than darkening the room in one frame at the crash.
+    view.Add<kit::FadeIn>();
     kit::Dimmer(view, "Dim");
     Node& card = kit::Card(view, "Card", At(540, 900), {740, 860});
     card.Add<kit::PopIn>();

@@ -187,7 +187,8 @@ float GroupAlpha(const Node& node) {
 
 // The level over comes over the play in a quarter of a second rather than in one frame, its dim with it. As it goes,
 // its dim lifts off the menu of the next level instead of vanishing, and the menu takes a tap while it lifts. After a
-// crash the second chance has dimmed the play already: there the dim stays full and only the words fade in.
+// crash the second chance fades in over the play, dim and all; the level over then keeps that dim full and only its
+// words fade in.
 TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
     TestApp app;
     app.Enter("PlayBootle");
@@ -225,6 +226,10 @@ TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
     EXPECT_EQ(veil.Alpha(), 0);
 
     Crash(app);
+    const Node& offer = *BottleUIManager::Instance()->TopScreen()->rootView;
+    EXPECT_LT(GroupAlpha(offer), 0.3f) << "the second chance darkens the room in one frame";
+    app.Wait(0.3f);
+    EXPECT_EQ(GroupAlpha(offer), 1);
     app.WaitAndTap("OnNoThanksBtnClick", 3);
     app.RunFrames(1);
     ASSERT_TRUE(Showing(EScreenType::GameOverScreen));

@@ -499,7 +499,7 @@ TEST(BottleFlipFlow, ARevivePicksTheSavePointBehindTheBottleOrElseASpawnPoint) {
             3);
         app.WaitUntil(
             "a video", [] { return shell::AdsAll::Instance->CheckVideoAvailable(); }, 10);
-        app.Tap("OnSecondChanceClick");
+        app.WaitAndTap("OnSecondChanceClick", 1);  // once the offer has faded in
         app.WatchVideo();
         app.WaitUntil(
             "the revive", [] { return Manager().CurrentState() == BootleGameManager::State::GamePlay; }, 5);
