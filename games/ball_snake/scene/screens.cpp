@@ -91,9 +91,12 @@ void BuildCover(Node& cover, Node& canvas, Node& menus) {
     kit::Pin(Localised(kit::Outlined(cover, "DRAG TO STEER", FromBottom(540, 320), kit::kBodySize), "steer").node(),
              kit::Edge::Middle);
 
-    // Options: opened by the gear, shown by the cover's own activator.
+    // Options: opened by the gear, shown by the cover's own activator. It fades in as its card springs, as a modal
+    // does.
     Node& options = kit::Dimmer(canvas, "Options");
+    options.Add<kit::FadeIn>();
     Node& card = kit::Card(options, "Card", {0, 0}, {820, 600});
+    card.Add<kit::PopIn>();
     kit::Heading(card, "OPTIONS", {0, 200});
     ui::Toggle& sound = Clicks(kit::Toggle(card, "SOUND", {0, 40}));
     sound.node().SetName("SoundToggle");
@@ -244,10 +247,12 @@ void BuildContinue(Node& offer) {
     kit::Pin(ring, kit::Edge::Middle);
 }
 
-/// The rating pop-up, over everything but the shell. Answers its layer.
+/// The rating pop-up, over everything but the shell; it fades in as its card springs. Answers its layer.
 Node& BuildRating(Node& canvas, Rate::RatePopUp& popUp) {
     Node& layer = kit::Dimmer(canvas, "Rating");
+    layer.Add<kit::FadeIn>();
     Node& card = kit::Card(layer, "Card", FromBottom(540, 900), {900, 620});
+    card.Add<kit::PopIn>();
     Localised(kit::Heading(card, "RATE THIS GAME", {0, 190}), "rate");
     auto& row = card.Add<Rate::Stars>();
     row.popUp = popUp;

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphic.h"
+#include "framework/GameFramework/SimpleGame/Rate/rate_popup.h"
 #include "framework/GameFramework/SimpleGame/continue_manager.h"
 #include "framework/GameFramework/SimpleGame/menus.h"
 #include "framework/GameFramework/SimpleGame/score_manager.h"
@@ -415,6 +416,33 @@ TEST(BallSnake, TheGameOverAndItsOfferFadeInTogether) {
     }
     for (const kit::FadeIn* part : parts) EXPECT_EQ(part->Alpha(), 1) << part->node().Name();
     EXPECT_TRUE(app.CanTap("Continue"));
+}
+
+// The options and the rating pop-up fade in as their cards spring, rather than standing there from one frame to the
+// next, and their buttons wait until they are in.
+TEST(BallSnake, ThePopUpsFadeInAndTheirButtonsWaitForIt) {
+    struct Case {
+        const char* layer;
+        const char* button;
+        std::function<void(TestApp&)> open;
+    };
+    const Case cases[] = {
+        {"Options", "CloseOptions", [](TestApp& app) { app.Tap("Options"); }},
+        {"Rating", "Star1",
+         [](TestApp&) { Node::FindComponents<GameFramework::SimpleGame::Rate::RatePopUp>().front()->Open(); }},
+    };
+    for (const Case& test : cases) {
+        TestApp app;
+        app.Enter("PlaySnake");
+        test.open(app);
+        const kit::FadeIn& fade = Node::Find("Canvas")->Child(test.layer).Need<kit::FadeIn>();
+        ASSERT_TRUE(fade.node().ActiveInTree()) << test.layer;
+        EXPECT_LT(fade.Alpha(), 0.35f) << test.layer << " is faint in its first frame";
+        EXPECT_FALSE(app.CanTap(test.button)) << test.layer;
+        app.Wait(fade.seconds + 0.05f);
+        EXPECT_EQ(fade.Alpha(), 1) << test.layer;
+        EXPECT_TRUE(app.CanTap(test.button)) << test.layer;
+    }
 }
 
 TEST(BallSnake, TheBestScoreReadsAsOneLineCentredWhateverItsLength) {
