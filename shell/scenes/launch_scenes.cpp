@@ -25,6 +25,9 @@ ui::Scrollbar& BuildLoadingBar(Node& canvas) {
 
 Node& BuildPrivacyPopup(Node& canvas, MainAll& links) {
     Node& card = kit::Card(canvas, kPrivacyPopup, At(540, 1170), {900, 470});
+    // It comes in a moment after the screen, so that it reads as a question put to the player rather than part of it.
+    card.Add<kit::PopIn>();
+    card.Add<kit::FadeIn>();
     kit::Heading(card, "Your privacy", {0, 155});
     kit::Body(card, "Pocket Arcade shows ads and keeps your progress on this device.", {0, 35}, kit::kSlate);
     Clicking(kit::QuietButton(card, "Read policy", {-212, -125}, {396, 140}))

@@ -3,6 +3,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/build.h"
+#include "kit/motion.h"
 #include "shell/sound.h"
 #include "tests/shell/test_hub.h"
 
@@ -18,12 +19,18 @@ TEST(Launch, TheFirstStartAsksAboutPrivacyAndShowsNoAd) {
     EXPECT_EQ(hub.Scene(), "Logo");
     hub.WaitForScene("Looogo", 0.3f);
     EXPECT_EQ(hub.Store().GetInt("COUT_TIMETOPLAYZZZ"), 1);
+    // The question fades in over the screen, and its buttons wait for it.
+    const kit::FadeIn& question = Node::Find("PopupPrivacyPolicy")->Need<kit::FadeIn>();
+    EXPECT_LT(question.Alpha(), 0.35f);
+    EXPECT_FALSE(hub.CanTap("OKPricacy"));
+    hub.Wait(0.3f);
+    EXPECT_EQ(question.Alpha(), 1);
     hub.Tap("ViewPolicy");
     EXPECT_THAT(Device::Record().opened, ElementsAre(Settings::GetString("links.privacy")));
     hub.Tap("OKPricacy");
     EXPECT_FALSE(hub.CanTap("OKPricacy"));
 
-    hub.Wait(5.7f);
+    hub.Wait(5.4f);
     EXPECT_EQ(hub.Scene(), "Looogo");
     EXPECT_FALSE(hub.Store().HasKey("FIRSTTIMETOPLAYZZZ"));
     hub.WaitForScene("MainMenuGame", 0.4f);
