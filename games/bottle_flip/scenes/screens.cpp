@@ -215,9 +215,11 @@ void BuildShop(Node& root) {
     auto& shop = MakeWindow<ShopScreen>(root, EScreenType::ShopScreen);
     shop.buyItemKastel = "bottle_flip/Screens/ShopTile";
     Node& view = *shop.rootView;
-    kit::Dimmer(view, "Dim");
+    // The dim fades in as the card springs; the card's buttons answer at once, since the player has just asked for it.
+    kit::Dimmer(view, "Dim").Add<kit::FadeIn>();
     // Tall enough for four rows of tiles with a margin below them.
     Node& card = kit::Card(view, "Card", At(540, 1020), {860, 1440});
+    card.Add<kit::PopIn>();
     kit::Heading(card, "BOTTLES", {0, 600});
     ui::Button& close = kit::CloseButton(card);
     close.OnClick("OnCloseBtnClick", shop, &ShopScreen::OnCloseBtnClick);
