@@ -254,6 +254,7 @@ WndMainMenu& BuildMainMenu(Node& canvas) {
         .OnClick("onClickSettings", menu, &WndMainMenu::onClickSettings);
     // Beside the button, clear of the prompt above and of the banner below.
     Node& panel = kit::Card(screen, "Settings", At(400, 1650), {340, 170});
+    panel.Add<kit::PopIn>();
     kit::Pin(panel, kit::Edge::Bottom);
     auto& mute = kit::IconToggle(panel, kit::Icon::SoundOff, kit::Icon::SoundOn, {-80, 0}, kit::kCloud);
     mute.node().SetName("onClickMute");
