@@ -56,8 +56,10 @@ private:
 /// once.
 class FadeActivation : public VornActivation::ActivationControllerBase {
 public:
+    static constexpr float kSeconds = 0.2f;
+
     Ref<Node> layer;
-    float seconds = 0.2f;
+    float seconds = kSeconds;
     /// Off: the layer is switched on at once and only fades on its way out, as the game over does over a field that
     /// has stopped, whose veil and card fade themselves in.
     bool fadesIn = true;

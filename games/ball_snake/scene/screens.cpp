@@ -32,9 +32,10 @@ constexpr Color kVeil = kit::kInk.WithAlpha(0.6f);
 constexpr Color kBacking = kit::kInk;
 // The game over's card ends here, from the bottom of the canvas, without and with the continue offer on it.
 constexpr float kShortFoot = 960;
-constexpr float kGameOverFadeSeconds = 0.2f;  // as long as the layers' own fades
 constexpr float kTallFoot = 600;
 constexpr float kScoreSize = 140;  // the number that the game over is about, above the title's size
+// The game over's veil, card and offer fade in as long as the layers fade from one state to the next.
+constexpr float kGameOverFadeSeconds = FadeActivation::kSeconds;
 
 /// "BEST 30" as one line, centred together whatever either comes to say.
 kit::Row& BestLine(Node& best) {

@@ -59,7 +59,7 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
 
     app.SetPlayer(std::make_unique<StraightUp>());
     app.AutoplayUntil("the first game over", IsOver);
-    app.Wait(0.25f);  // the card fades in
+    app.WaitForButton("Continue", 1);  // once the card has faded in
     const int score = ScoreManager::Instance()->Score();
     EXPECT_GT(score, 0);
     EXPECT_EQ(app.Store().GetInt("BestScore"), score);
@@ -80,9 +80,9 @@ TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     app.AutoplayUntil("the second game over", IsOver);
     EXPECT_FALSE(ContinueManager::Instance()->CountdownInProgress());
     EXPECT_EQ(app.Store().GetInt("RateManager_OpportunityCount2"), 1);
-    EXPECT_FALSE(app.CanTap("Continue"));
 
     app.Wait(0.6f);
+    EXPECT_FALSE(app.CanTap("Continue")) << "no second offer, also once the card is in";
     app.Tap(Screen::Size() * Vec2{0.5f, 0.3f});
     app.CloseAnyAd();
     app.WaitUntil("the cover", [] { return Game::Instance() && !Game::Instance()->IsGameStarted(); });
@@ -149,8 +149,7 @@ TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
         app.Enter("PlaySnake");
         app.SetPlayer(std::make_unique<StraightUp>());
         app.AutoplayUntil("the game over", IsOver);
-        app.Wait(0.25f);  // the card fades in
-        ASSERT_TRUE(app.CanTap("Continue"));
+        app.WaitForButton("Continue", 1);  // once the card has faded in
         EXPECT_TRUE(app.Sees("TAP TO RESTART"));
         EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " with the offer";
 
@@ -202,7 +201,7 @@ TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
     app.Enter("PlaySnake");
     app.SetPlayer(std::make_unique<StraightUp>());
     app.AutoplayUntil("the game over", IsOver);
-    app.Wait(0.25f);  // the card fades in
+    app.WaitForButton("Continue", 1);  // once the card has faded in
     app.Tap("Continue");
     app.SkipVideo();
     EXPECT_TRUE(IsOver());
@@ -356,7 +355,7 @@ TEST(BallSnake, TheGameOverFadesOutAfterTheRestartTapStillShowingTheRunsScore) {
     app.AutoplayUntil("the game over", IsOver);
     app.SetPlayer(nullptr);
     const FadeActivation& over = Node::Find("GameOverFade")->Need<FadeActivation>();
-    EXPECT_EQ(over.Shown(), 1) << "the card comes over the stopped field at once";
+    EXPECT_EQ(over.Shown(), 1) << "the layer comes over the stopped field at once; only its card fades in";
     const int score = ScoreManager::Instance()->Score();
     ASSERT_GT(score, 0);
     const ui::Text& number = *over.layer->Need<RunScore>().text;
