@@ -46,7 +46,7 @@ TEST(Launch, LaterStartsShowAnAdAndSomeAskForARatingAgain) {
         hub.Store().SetInt("COUT_TIMETOPLAYZZZ", launch - 1);
         hub.Store().SetInt("_isRate", 1);
         hub.WaitForScene("Looogo");
-        EXPECT_FALSE(hub.CanTap("OKPricacy"));
+        EXPECT_EQ(Node::Find("PopupPrivacyPolicy"), nullptr) << "only the first start asks";
         hub.Wait(6.1f);
         EXPECT_EQ(sight::Ad(), "interstitial");
         EXPECT_FALSE(hub.Store().HasKey("AdsManager_FirstInterstitial8"));
