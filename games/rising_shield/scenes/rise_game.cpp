@@ -219,7 +219,8 @@ void BuildContinuePanel(Node& canvas, GameUIController& menu) {
     kit::VideoButton(card, "CONTINUE", OnCanvas(kShieldPlace))
         .OnClick("rewardedClicked", menu, &GameUIController::rewardedClicked);
     kit::TextButton(card, "NO THANKS", {0, -270}).OnClick("openMenu", menu, &GameUIController::openMenu);
-    kit::ModalOf(card).Add<kit::FadeIn>().seconds = kContinueFadeSeconds;
+    // As long as the other panels' fades, but on real time, since it comes while the game time is all but stopped.
+    kit::ModalOf(card).Add<kit::FadeIn>().seconds = RiseGameController::fadeTime;
     kit::ModalOf(card).SetActive(false);
     menu.contiune = kit::ModalOf(card);
 }

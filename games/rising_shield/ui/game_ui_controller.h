@@ -5,9 +5,6 @@
 
 namespace rising_shield {
 
-/// How long the continue panel takes to fade in, on real time, since it comes while the game time is all but stopped.
-constexpr float kContinueFadeSeconds = 0.2f;
-
 /// The title, the restart panel, the continue panel and their buttons.
 class GameUIController : public Component {
 public:

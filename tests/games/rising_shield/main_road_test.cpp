@@ -36,8 +36,7 @@ TEST(RisingShield, TheMainRoadGoesThroughADeathAContinueAndTheRestartPanelAndBac
     EXPECT_EQ(app.Store().GetInt("best"), 6);  // as the counter showed it
     EXPECT_EQ(app.Store().GetInt("attempt"), 1);
 
-    app.WaitForButton("rewardedClicked", 5);
-    app.Wait(kContinueFadeSeconds);  // the panel fades in
+    app.WaitForButton("rewardedClicked", 5);  // once the panel has faded in
     EXPECT_TRUE(app.Sees("KEEP GOING?"));
     EXPECT_FALSE(app.CanTap("BackMM"));
     EXPECT_FALSE(app.CanTap("toggleMusic"));

@@ -277,10 +277,11 @@ TEST(RisingShieldRun, TheContinuePanelFadesInOverAFifthOfASecond) {
         return group ? group->Alpha() : 1.0f;
     };
     EXPECT_LT(alpha(), 0.5f);
-    app.Wait(kContinueFadeSeconds / 2);
+    EXPECT_FALSE(app.CanTap("rewardedClicked")) << "before the panel is in";
+    app.Wait(RiseGameController::fadeTime / 2);
     EXPECT_GT(alpha(), 0.2f);
     EXPECT_LT(alpha(), 0.9f);
-    app.Wait(kContinueFadeSeconds);
+    app.Wait(RiseGameController::fadeTime);
     EXPECT_FLOAT_EQ(alpha(), 1);
     EXPECT_TRUE(app.CanTap("rewardedClicked"));
 }
