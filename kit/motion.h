@@ -2,7 +2,7 @@
 
 #include "engine/core/node.h"
 
-// Small motions for widgets. They run on real time, and own the node's scale while they do.
+// Small motions for widgets. They run on real time, and own the node's scale, or its group, while they do.
 namespace kit {
 
 /// Swells and sinks for ever.
