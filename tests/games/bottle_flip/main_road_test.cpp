@@ -201,12 +201,13 @@ TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
     const GameOverUI& over = *GameOverUI::Instance;
     const Node& dim = over.dimFade->node();
     const Node& words = over.rootView->Child("Content");
+    const float fade = over.dimFade->seconds;
     EXPECT_LT(GroupAlpha(dim), 0.2f);
     EXPECT_LT(GroupAlpha(words), 0.2f);
-    app.Wait(0.12f);
+    app.Wait(fade / 2);
     EXPECT_GT(GroupAlpha(words), 0.3f);
     EXPECT_LT(GroupAlpha(words), 0.7f);
-    app.Wait(0.2f);
+    app.Wait(fade);
     EXPECT_EQ(GroupAlpha(dim), 1);
     EXPECT_EQ(GroupAlpha(words), 1);
     app.CloseAnyAd();
@@ -217,12 +218,12 @@ TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
         "the menu", [] { return Showing(EScreenType::MainMenuScreen); }, 5);
     const LiftingVeil& veil = *over.veil;
     EXPECT_GT(veil.Alpha(), 0.6f) << "the dim is still there as the menu comes";
-    app.Wait(0.15f);
+    app.Wait(LiftingVeil::kSeconds / 2);
     EXPECT_GT(veil.Alpha(), 0.2f);
     EXPECT_LT(veil.Alpha(), 0.8f);
     app.Tap(Field());
     EXPECT_EQ(Manager().CurrentState(), BootleGameManager::State::GamePlay) << "the lifting dim took the tap";
-    app.Wait(0.2f);
+    app.Wait(LiftingVeil::kSeconds);
     EXPECT_EQ(veil.Alpha(), 0);
 
     Crash(app);
@@ -235,7 +236,7 @@ TEST(BottleFlip, TheLevelOverFadesInAndItsDimLiftsOffTheNextMenu) {
     ASSERT_TRUE(Showing(EScreenType::GameOverScreen));
     EXPECT_EQ(GroupAlpha(dim), 1) << "the dim would dip between the two windows";
     EXPECT_LT(GroupAlpha(words), 0.3f);
-    app.Wait(0.3f);
+    app.Wait(fade);
     EXPECT_EQ(GroupAlpha(words), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "games/number_merge/number_merge.h"
 #include "games/number_merge/scenes/scenes.h"
 #include "kit/buttons.h"
+#include "kit/motion.h"
 #include "kit/palette.h"
 #include "shell/house_ads/my_ads.h"
 #include "tests/games/number_merge/merge_fixture.h"
@@ -412,13 +413,14 @@ TEST(NumberMergePlay, TheGameOverSheetFadesInAndItsButtonsWaitForIt) {
         const Node* panel = Node::Find("GameOverPanel");
         return panel && panel->ActiveInTree();
     });
-    const ui::Group& sheet = Node::Find("GameOverPanel")->Need<ui::Group>();
+    const kit::FadeIn& sheet = Node::Find("GameOverPanel")->Need<kit::FadeIn>();
     EXPECT_LT(sheet.Alpha(), 0.2f);
     EXPECT_FALSE(app.CanTap("RestartAtGameOver"));
-    app.Wait(0.12f);
+    app.Wait(sheet.seconds / 2);
     EXPECT_GT(sheet.Alpha(), 0.3f);
     EXPECT_LT(sheet.Alpha(), 0.8f);
-    app.Wait(0.2f);
+    EXPECT_FALSE(app.CanTap("RestartAtGameOver"));
+    app.Wait(sheet.seconds);
     EXPECT_EQ(sheet.Alpha(), 1);
     app.Tap("RestartAtGameOver");
     app.CloseAnyAd();
