@@ -24,13 +24,15 @@ void PopIn::Update() {
 
 void FadeIn::OnEnable() {
     age = 0;
+    in = false;
     ui::Group& group = node().GetOrAdd<ui::Group>();
     group.SetAlpha(0);
     group.interactable = false;
 }
 
 void FadeIn::Update() {
-    if (age >= seconds) return;
+    // By its own mark rather than by its age, so that a fade of no length comes in at its first frame.
+    if (in) return;
     age += Time::UnscaledDelta();
     if (age >= seconds) {
         Finish();
@@ -41,6 +43,7 @@ void FadeIn::Update() {
 
 void FadeIn::Finish() {
     age = seconds;
+    in = true;
     ui::Group& group = node().GetOrAdd<ui::Group>();
     group.SetAlpha(1);
     group.interactable = true;

@@ -47,6 +47,7 @@ private:
     void Update() override;
 
     float age = 0;
+    bool in = false;
 };
 
 }  // namespace kit

@@ -116,6 +116,14 @@ TEST(Kit, AFadeInComesOnRealTimeAtEachShowingAndItsButtonsWaitForIt) {
     EXPECT_TRUE(button.CanInteract());
     app.RunFrames(1);
     EXPECT_EQ(fade.Alpha(), 1);
+
+    // A fade of no length is no fade: the panel is in at its first frame, not clear and dead for good.
+    fade.seconds = 0;
+    panel.SetActive(false);
+    panel.SetActive(true);
+    app.RunFrames(1);
+    EXPECT_EQ(fade.Alpha(), 1);
+    EXPECT_TRUE(button.CanInteract());
 }
 
 }  // namespace
