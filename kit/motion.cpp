@@ -1,6 +1,7 @@
 #include "kit/motion.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace kit {
 
@@ -20,6 +21,26 @@ void PopIn::Update() {
     constexpr float kOvershoot = 2.2f;
     const float left = Clamp01(age / seconds) - 1;
     node().SetLocalScale(LerpUnclamped(from, 1.0f, 1 + left * left * ((kOvershoot + 1) * left + kOvershoot)));
+}
+
+void DimIn::OnEnable() {
+    age = 0;
+    ui::Image& dim = node().Need<ui::Image>();
+    full = dim.Tint().a;
+    dim.SetTint(dim.Tint().WithAlpha(0));
+}
+
+void DimIn::OnDisable() {
+    // Hidden mid-way, it keeps its whole dim for the next showing to read.
+    ui::Image& dim = node().Need<ui::Image>();
+    dim.SetTint(dim.Tint().WithAlpha(full));
+}
+
+void DimIn::Update() {
+    if (age >= seconds) return;
+    age += Time::UnscaledDelta();
+    ui::Image& dim = node().Need<ui::Image>();
+    dim.SetTint(dim.Tint().WithAlpha(full * Clamp01(seconds > 0 ? age / seconds : 1)));
 }
 
 void FadeIn::OnEnable() {

@@ -58,7 +58,9 @@ Node& Dimmer(Node& parent, std::string name, Color color) {
 }
 
 Node& Modal(Node& canvas, std::string name, Vec2 size) {
-    Node& card = Sheet(Dimmer(canvas, std::move(name)), "Card", {}, size, kPaper, kModalRadius);
+    Node& dim = Dimmer(canvas, std::move(name));
+    dim.Add<DimIn>();
+    Node& card = Sheet(dim, "Card", {}, size, kPaper, kModalRadius);
     card.Add<PopIn>();
     return card;
 }

@@ -126,4 +126,30 @@ TEST(Kit, AFadeInComesOnRealTimeAtEachShowingAndItsButtonsWaitForIt) {
     EXPECT_TRUE(button.CanInteract());
 }
 
+// A modal's dim comes up with its card on real time, and a showing cut short leaves the whole dim for the next one.
+TEST(Kit, AModalsDimComesUpWithItsCardAtEachShowing) {
+    Harness app;
+    app.Boot();
+    Node& card = kit::Modal(kit::Canvas("Canvas"), "Sheet");
+    Node& modal = kit::ModalOf(card);
+    const ui::Image& dim = modal.Need<ui::Image>();
+    const float full = kit::kDim.a;
+    const ui::Button& button = kit::PrimaryButton(card, "OK", {});
+    Time::SetScale(0);
+    for (const float cutAt : {kit::kPopSeconds / 2, kit::kPopSeconds * 2}) {
+        modal.SetActive(false);
+        modal.SetActive(true);
+        EXPECT_EQ(dim.Tint().a, 0);
+        EXPECT_TRUE(button.CanInteract()) << "the dim changes only its own colour";
+        app.Wait(cutAt);
+        EXPECT_GT(dim.Tint().a, 0);
+    }
+    EXPECT_FLOAT_EQ(dim.Tint().a, full);
+    modal.SetActive(false);
+    modal.SetActive(true);
+    app.Wait(kit::kPopSeconds / 2);
+    modal.SetActive(false);
+    EXPECT_FLOAT_EQ(dim.Tint().a, full);
+}
+
 }  // namespace
