@@ -50,6 +50,13 @@ bool IsOver() {
     return Game::Instance() && Game::Instance()->IsGameOver();
 }
 
+/// From the hub into the game, and up the middle column until the snake runs out of balls.
+void PlayStraightIntoTheGameOver(TestApp& app) {
+    app.Enter("PlaySnake");
+    app.SetPlayer(std::make_unique<StraightUp>());
+    app.AutoplayUntil("the game over", IsOver);
+}
+
 TEST(BallSnake, PlaysFromTheMenuThroughAContinueAndBackTwice) {
     TestApp app;
     app.Enter("PlaySnake");
@@ -146,9 +153,7 @@ std::vector<std::string> OffTheCard() {
 TEST(BallSnake, TheGameOverIsOneCardThatEndsWithTheRestartPrompt) {
     for (const Vec2i size : {Vec2i{540, 960}, Vec2i{540, 1200}}) {
         TestApp app({.size = size});
-        app.Enter("PlaySnake");
-        app.SetPlayer(std::make_unique<StraightUp>());
-        app.AutoplayUntil("the game over", IsOver);
+        PlayStraightIntoTheGameOver(app);
         app.WaitForButton("Continue", 1);  // once the card has faded in
         EXPECT_TRUE(app.Sees("TAP TO RESTART"));
         EXPECT_THAT(OffTheCard(), testing::IsEmpty()) << size.y << " with the offer";
@@ -178,9 +183,7 @@ TEST(BallSnake, OnlyAPlayThatBeatsTheBestShowsItOnTheSunRibbon) {
         SCOPED_TRACE(stored);
         TestApp app;
         app.Store().SetInt("BestScore", stored);
-        app.Enter("PlaySnake");
-        app.SetPlayer(std::make_unique<StraightUp>());
-        app.AutoplayUntil("the game over", IsOver);
+        PlayStraightIntoTheGameOver(app);
         app.RunFrames();
         const bool beaten = stored == 0;
         const Node& ribbon = *Node::Find("Canvas")->FindDescendant("NewBest");
@@ -198,9 +201,7 @@ TEST(BallSnake, OnlyAPlayThatBeatsTheBestShowsItOnTheSunRibbon) {
 
 TEST(BallSnake, AVideoClosedEarlyConfirmsTheGameOver) {
     TestApp app;
-    app.Enter("PlaySnake");
-    app.SetPlayer(std::make_unique<StraightUp>());
-    app.AutoplayUntil("the game over", IsOver);
+    PlayStraightIntoTheGameOver(app);
     app.WaitForButton("Continue", 1);  // once the card has faded in
     app.Tap("Continue");
     app.SkipVideo();
@@ -215,9 +216,7 @@ TEST(BallSnake, RepeatedVisitsLeaveNoNodesBehind) {
     TestApp app;
     std::vector<int> nodes;
     for (int visit = 0; visit < 4; ++visit) {
-        app.Enter("PlaySnake");
-        app.SetPlayer(std::make_unique<StraightUp>());
-        app.AutoplayUntil("the game over", IsOver);
+        PlayStraightIntoTheGameOver(app);
         app.Wait(0.6f);
         app.Tap(Screen::Size() * Vec2{0.5f, 0.3f});
         app.CloseAnyAd();
@@ -350,9 +349,7 @@ TEST(BallSnake, TheCoverGivesWayToTheBandByAFadeAndTakesNoTouchOnItsWayOut) {
 
 TEST(BallSnake, TheGameOverFadesOutAfterTheRestartTapStillShowingTheRunsScore) {
     TestApp app;
-    app.Enter("PlaySnake");
-    app.SetPlayer(std::make_unique<StraightUp>());
-    app.AutoplayUntil("the game over", IsOver);
+    PlayStraightIntoTheGameOver(app);
     app.SetPlayer(nullptr);
     const FadeActivation& over = Node::Find("GameOverFade")->Need<FadeActivation>();
     EXPECT_EQ(over.Shown(), 1) << "the layer comes over the stopped field at once; only its card fades in";
@@ -395,9 +392,7 @@ TEST(BallSnake, TheGameOverFadesOutAfterTheRestartTapStillShowingTheRunsScore) {
 // whole over another half-clear, and CONTINUE waits until they are in.
 TEST(BallSnake, TheGameOverAndItsOfferFadeInTogether) {
     TestApp app;
-    app.Enter("PlaySnake");
-    app.SetPlayer(std::make_unique<StraightUp>());
-    app.AutoplayUntil("the game over", IsOver);
+    PlayStraightIntoTheGameOver(app);
     app.SetPlayer(nullptr);
     const Node& canvas = *Node::Find("Canvas");
     const Node& over = *canvas.FindDescendant("GameOver");
